@@ -1,0 +1,103 @@
+#include "engine/audio/output.hpp"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <SDL.h>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/element.hpp"
+
+namespace engine::audio {
+namespace {
+
+/// Leaves room for several sounds at once. Above that the limiter steps in, so the output never clips.
+constexpr float headroom = 0.8f;
+constexpr float highest_gain = 4;
+
+ALCdevice* device = nullptr;
+ALCcontext* context = nullptr;
+std::map<std::string, ALuint> buffers;
+
+struct Wave {
+  SDL_AudioSpec format{};
+  Uint8* bytes = nullptr;
+  Uint32 length = 0;
+
+  explicit Wave(const resources::File& file) {
+    if (!SDL_LoadWAV(file.location.c_str(), &format, &bytes, &length) || format.format != AUDIO_S16 ||
+        format.channels > 2) {
+      SDL_FreeWAV(bytes);
+      throw DataError(fmt::format("{}: not a 16-bit WAV file", file.path));
+    }
+  }
+  ~Wave() { SDL_FreeWAV(bytes); }
+  Wave(const Wave&) = delete;
+};
+
+ALuint buffer_of(const resources::File& file) {
+  if (const auto found = buffers.find(file.path); found != buffers.end()) return found->second;
+  const Wave wave{file};
+  ALuint& buffer = buffers[file.path];
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, wave.format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.bytes,
+               static_cast<ALsizei>(wave.length), wave.format.freq);
+  return buffer;
+}
+
+}  // namespace
+
+void open(Output output) {
+  if (output == Output::none) return;
+  std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+  if (output == Output::loopback) {
+    attributes.insert(attributes.end(), {ALC_FREQUENCY, loopback_rate, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+  }
+  attributes.push_back(0);
+  device = output == Output::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  context = device ? alcCreateContext(device, attributes.data()) : nullptr;
+  if (!context) return log::debug("no sound device: playing silently");
+  alcMakeContextCurrent(context);
+  alListenerf(AL_GAIN, headroom);
+}
+
+void close() {
+  for (const auto& [path, buffer] : std::exchange(buffers, {})) alDeleteBuffers(1, &buffer);
+  if (context) alcMakeContextCurrent(nullptr), alcDestroyContext(std::exchange(context, nullptr));
+  if (device) alcCloseDevice(std::exchange(device, nullptr));
+}
+
+std::vector<float> take_mix(int samples) {
+  std::vector<float> mix(samples);
+  alcRenderSamplesSOFT(device, mix.data(), samples);
+  return mix;
+}
+
+float seconds_in(const resources::File& file) {
+  const Wave wave{file};
+  return static_cast<float>(wave.length) / static_cast<float>(2 * wave.format.channels * wave.format.freq);
+}
+
+Voice::Voice(const resources::File& file) {
+  if (!context) return;
+  const ALuint buffer = buffer_of(file);
+  alGenSources(1, &source_);
+  alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcef(source_, AL_MAX_GAIN, highest_gain);
+}
+
+Voice::~Voice() {
+  if (source_ != 0) alDeleteSources(1, &source_);
+}
+
+void Voice::sound(float gain, float pitch, bool loop) {
+  if (source_ == 0) return;
+  alSourcef(source_, AL_GAIN, gain);
+  alSourcef(source_, AL_PITCH, std::max(pitch, 0.01f));
+  alSourcei(source_, AL_LOOPING, loop);
+  if (!std::exchange(started_, true)) alSourcePlay(source_);
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+// The names of a scoped enumeration's values 0 to 63, as the compiler spells them.
+namespace engine {
+namespace detail {
+
+template <auto Value>
+constexpr std::string_view spelling_of() {
+  std::string_view text = __PRETTY_FUNCTION__;
+  text.remove_prefix(text.find("Value = "));
+  text = text.substr(0, text.find_first_of(";]"));
+  text.remove_prefix(text.find_last_of(":) ") + 1);
+  return text.front() >= '0' && text.front() <= '9' ? std::string_view{} : text;
+}
+
+template <class Enum, int... Values>
+constexpr auto spellings_of(std::integer_sequence<int, Values...>) {
+  return std::array{spelling_of<static_cast<Enum>(Values)>()...};
+}
+
+}  // namespace detail
+
+template <class Enum>
+inline constexpr auto enum_names = detail::spellings_of<Enum>(std::make_integer_sequence<int, 64>{});
+
+template <class Enum>
+constexpr std::string_view name_of(Enum value) {
+  return enum_names<Enum>.at(static_cast<size_t>(value));
+}
+
+/// A hyphen may stand for an underscore.
+template <class Enum>
+constexpr std::optional<Enum> enum_named(std::string_view text) {
+  const auto same_letter = [](char name, char given) { return name == given || (name == '_' && given == '-'); };
+  for (size_t value = 0; value < enum_names<Enum>.size() && !text.empty(); ++value) {
+    if (std::ranges::equal(enum_names<Enum>[value], text, same_letter)) return static_cast<Enum>(value);
+  }
+  return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/scene/resources.hpp"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace engine::resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, File> files;  // by lower-case path
+
+}  // namespace
+
+std::string File::read() const {
+  std::ifstream stream{location, std::ios::binary};
+  if (!stream) throw std::runtime_error(fmt::format("cannot read {}", location.string()));
+  std::ostringstream content;
+  content << stream.rdbuf();
+  return std::move(content).str();
+}
+
+void mount(const fs::path& folder) {
+  if (!fs::is_directory(folder)) {
+    throw std::runtime_error(fmt::format("the game's resources are missing: no folder {}", folder.string()));
+  }
+  for (const auto& item : fs::recursive_directory_iterator{folder}) {
+    if (!item.is_regular_file()) continue;
+    const std::string path = item.path().lexically_relative(folder).generic_string();
+    files[lower_case(path)] = {item.path(), path};
+  }
+}
+
+void mount_installed() {
+  const fs::path share = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "skarvo";
+  mount(share / "resources");
+  mount(share / "generated");
+}
+
+const File* find(std::string_view path, std::string_view extension) {
+  const auto found = files.find(lower_case(path.substr(0, path.find('?'))).append(extension));
+  return found == files.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> list(std::string_view extension) {
+  std::vector<std::string> paths;
+  for (const auto& [key, file] : files) {
+    if (key.ends_with(extension)) paths.push_back(file.path.substr(0, file.path.size() - extension.size()));
+  }
+  return paths;
+}
+
+}  // namespace engine::resources

@@ -1,0 +1,96 @@
+#include "engine/services/settings.hpp"
+
+#include <set>
+#include <utility>
+
+#include "engine/core/log.hpp"
+#include "engine/services/settings_file.hpp"
+
+namespace engine::settings {
+namespace {
+
+/// Frames between tries while the disk refuses.
+constexpr int retry_interval = 120;
+
+struct Store {
+  Values values;
+  std::optional<SettingsFile> file;
+  std::set<std::string> unwritten;
+  bool wants_sync = false;
+  bool has_complained = false;
+  int frames_until_retry = 0;
+} store;
+
+template <class T, class Fallback>
+T get_as(std::string_view key, Fallback fallback) {
+  const auto found = store.values.find(key);
+  const T* value = found == store.values.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : T{fallback};
+}
+
+void set(std::string_view key, Value value) {
+  const auto [entry, is_new] = store.values.try_emplace(std::string{key}, value);
+  if (!is_new && entry->second == value) return;
+  entry->second = std::move(value);
+  store.unwritten.insert(entry->first);
+}
+
+void complain(std::string_view why) {
+  if (!std::exchange(store.has_complained, true)) log::error("progress cannot be saved: {}", why);
+}
+
+}  // namespace
+
+int get_int(std::string_view key, int fallback) { return get_as<int>(key, fallback); }
+float get_float(std::string_view key, float fallback) { return get_as<float>(key, fallback); }
+std::string get_string(std::string_view key, std::string_view fallback) { return get_as<std::string>(key, fallback); }
+
+std::optional<Value> get(std::string_view key) {
+  const auto found = store.values.find(key);
+  return found == store.values.end() ? std::nullopt : std::optional{found->second};
+}
+
+bool has(std::string_view key) { return store.values.contains(key); }
+
+void set_int(std::string_view key, int value) { set(key, value); }
+void set_float(std::string_view key, float value) { set(key, value); }
+void set_string(std::string_view key, std::string_view value) { set(key, std::string{value}); }
+
+void save() { store.wants_sync = true; }
+
+void open(const std::filesystem::path& folder) {
+  close();
+  if (folder.empty()) return;
+  const std::filesystem::path path = folder / "settings.db";
+  try {
+    store.file.emplace(path, store.values);
+  } catch (const SettingsError& problem) {
+    complain(problem.what());
+    store.values = SettingsFile::read_only(path);
+  }
+}
+
+void commit() {
+  if (!store.file || (store.unwritten.empty() && !store.wants_sync)) return;
+  if (!store.wants_sync && store.frames_until_retry-- > 0) return;
+  try {
+    Values changes;
+    for (const std::string& key : store.unwritten) changes.emplace(key, store.values.at(key));
+    store.file->write(changes);
+    store.unwritten.clear();
+    if (store.wants_sync) store.file->sync();
+    store.frames_until_retry = 0;
+  } catch (const SettingsError& problem) {
+    complain(problem.what());
+    store.frames_until_retry = retry_interval;
+  }
+  store.wants_sync = false;
+}
+
+void close() {
+  save();
+  commit();
+  store = {};
+}
+
+}  // namespace engine::settings

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The stored settings: whatever outlives the program. Keys are case-sensitive and are never deleted. Each frame's
+/// writes are committed together at its end, so a killed process never keeps half of them.
+namespace engine::settings {
+
+using Value = std::variant<int, float, std::string>;
+
+// A missing key, or one of another type, reads as the fallback.
+int get_int(std::string_view key, int fallback = 0);
+float get_float(std::string_view key, float fallback = 0);
+std::string get_string(std::string_view key, std::string_view fallback = "");
+std::optional<Value> get(std::string_view key);
+bool has(std::string_view key);
+
+void set_int(std::string_view key, int value);
+void set_float(std::string_view key, float value);
+void set_string(std::string_view key, std::string_view value);
+
+/// Has this frame's commit synced to the disk too.
+void save();
+
+/// Reads settings.db in that folder. Trouble gives one error, after which play goes on; an empty path, like a folder
+/// that cannot be written, keeps the settings in memory only.
+void open(const std::filesystem::path& folder);
+void commit();
+void close();
+
+}  // namespace engine::settings
