@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+struct Outcome {
+  int status = 0;
+  /// Standard output and standard error together.
+  std::string output;
+};
+
+/// A built program's path, quoted for a shell.
+std::string program(std::string_view name);
+Outcome run_shell(const std::string& command);
+/// Plays a script in skarvo-drive, which also sees tests/scenes. `options` are its command line.
+Outcome play(std::string_view script, std::string_view options = "");
+
+}  // namespace game
+
+/// Plays the script and fails the test, showing the output's end, unless every command worked.
+#define EXPECT_PLAYS(...)                                                                \
+  do {                                                                                   \
+    const ::game::Outcome outcome = ::game::play(__VA_ARGS__);                           \
+    const size_t tail = std::min<size_t>(outcome.output.size(), 3000);                   \
+    EXPECT_EQ(outcome.status, 0) << outcome.output.substr(outcome.output.size() - tail); \
+  } while (false)
