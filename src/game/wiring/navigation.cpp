@@ -1,0 +1,37 @@
+#include "game/wiring/navigation.hpp"
+
+#include "game/foundation/flow/loading_screen.hpp"
+
+namespace game {
+
+static const Register<Scenes, ScreenSetRouter> registered;
+
+void Scenes::describe(Reflection<Scenes>& r) {
+  r.action("load", &Scenes::load).action("reload", &Scenes::reload);
+  r.action("hide_loading_screen", &Scenes::hide_loading_screen);
+}
+
+void Scenes::hide_loading_screen() {
+  if (loading::Instance) loading::Instance->HandleActive(false);
+}
+
+void ScreenSetRouter::Set::describe(Reflection<Set>& r) { r.field("name", &Set::name).field("screens", &Set::screens); }
+
+void ScreenSetRouter::describe(Reflection<ScreenSetRouter>& r) {
+  r.field("set", &ScreenSetRouter::sets);
+  r.action("enter", &ScreenSetRouter::enter).action("leave", &ScreenSetRouter::leave);
+}
+
+void ScreenSetRouter::enter(const std::string& name) {
+  entered_ = name;
+  loading::LoadTheLevel("Menu");
+}
+
+void ScreenSetRouter::on_start() {
+  const auto set = std::ranges::find(sets, entered_, &Set::name);
+  if (set == sets.end()) return scenes::load("MENU_KORVANE");
+  spawn(*set->screens);
+  Scenes::hide_loading_screen();
+}
+
+}  // namespace game
