@@ -66,7 +66,7 @@ void BikeUpgrade::ShowStart() {
     label.hide();
     return cancel(&BikeUpgrade::ShowStart);
   }
-  StartText->align = Align::centre;
+  StartText->align = Anchor::centre;
   StartText->text = countdown[startVal++];
   scale_from(label, {.x = countdown_zoom, .y = countdown_zoom});
 }

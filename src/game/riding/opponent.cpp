@@ -10,7 +10,6 @@ namespace {
 constexpr float zone_push = 2000, zone_speed = 10, crawl_speed = 0.1f;
 constexpr float seconds_until_respawn = 0.2f, short_respawn_wait = 0.1f, long_respawn_wait = 1;
 constexpr float respawn_height = 2;
-const Vec3 no_save_point{1};
 
 constexpr void (RBikeOpponent::*regenerate)() = &RBikeOpponent::Regenerate;
 

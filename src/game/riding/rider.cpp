@@ -114,7 +114,8 @@ void RCollisionTester::camoff() {
 }
 
 void RCollisionTester::on_trigger_enter(Collider2D& other) {
-  if (other.name() == "waterTrigger" && other.layer() != layer_ignored_by_rider && !involves_opponent(object(), other)) {
+  if (other.name() == "waterTrigger" && other.layer() != layer_ignored_by_rider &&
+      !involves_opponent(object(), other)) {
     throw_player();
   }
 }
