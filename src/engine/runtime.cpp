@@ -36,6 +36,7 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::enter(std::string_view scene) {
+  ui::follow_window();
   scenes::load(scene);
   return scenes::change_if_due();
 }
@@ -48,6 +49,7 @@ void Runtime::frame(const std::function<void()>& draw) {
   game_time::begin_frame();
   input::begin_frame();
   web::poll();
+  ui::follow_window();
   ui::process_input();
 
   Behaviour::run_due_starts();

@@ -31,9 +31,8 @@ class [[nodiscard]] Routine {
     std::exception_ptr problem;
 
     promise_type() = default;
-    template <class Self, class... Rest>
-    requires std::derived_from<std::remove_cvref_t<Self>, Component>
-    explicit promise_type(Self&& self, Rest&&...) : subject(self) {}
+    template <class... Rest>
+    explicit promise_type(const Component& self, const Rest&...) : subject(self) {}
 
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_always initial_suspend() { return {}; }

@@ -185,11 +185,13 @@ Control* control_at(Vec2 screen_point) { return enabled_above<Control>(object_at
 
 bool press_was_on_ui() { return latest_press_on_ui; }
 
+void follow_window() {
+  if (std::exchange(laid_out_for, screen::state.size) == screen::state.size) return;
+  tweens::land_entrances();
+  for (Widget* widget : SceneTree::root().all_below<Widget>(Search::all)) widget->lay_out();
+}
+
 void process_input() {
-  if (std::exchange(laid_out_for, screen::state.size) != screen::state.size) {
-    tweens::land_entrances();
-    for (Widget* widget : SceneTree::root().all_below<Widget>(Search::all)) widget->lay_out();
-  }
   for (const Touch& touch : input::touches()) {
     if (touch.phase == Touch::Phase::began) {
       take_hold(touch);

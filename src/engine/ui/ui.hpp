@@ -17,7 +17,9 @@ Control* control_at(Vec2 screen_point);
 /// Whether the pointer's latest press landed on a canvas, even if that has since been hidden.
 bool press_was_on_ui();
 
-/// Follows the window's size, then hands this frame's touches to controls and colliders.
+/// Lays every widget out again when the window's size has changed.
+void follow_window();
+/// Hands this frame's touches to controls and colliders.
 void process_input();
 /// Lets grids and lists catch up with what the frame has changed.
 void update();

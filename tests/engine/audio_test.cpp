@@ -1,0 +1,93 @@
+#include "support/game_test.hpp"
+#include "synth/wav.hpp"
+
+namespace game {
+namespace {
+
+/// Listens to the real mix. "tone" is one second of 440 Hz at half of full scale.
+class Hearing : public GameTest {
+ protected:
+  Hearing() : GameTest({.sound = audio::Output::loopback}) {
+    write_tone(sounds_.path() / "tone.wav");
+    resources::mount(sounds_.path());
+    load(R"(<object name="A"><AudioSource clip="tone" group="SoundVol"/></object>)");
+  }
+
+  std::vector<float> listen(float seconds) {
+    std::vector<float> heard;
+    for (int frame = 0; frame < round_to_int(seconds * game_time::frames_per_second); ++frame) {
+      frames();
+      std::ranges::copy(audio::take_mix(audio::loopback_rate / game_time::frames_per_second), std::back_inserter(heard));
+    }
+    return heard;
+  }
+  /// After a moment in which changes of level are smoothed.
+  float peak() {
+    listen(0.05f);
+    return std::abs(std::ranges::max(listen(0.1f), {}, [](float sample) { return std::abs(sample); }));
+  }
+  int hertz() {
+    listen(0.05f);
+    const std::vector<float> heard = listen(0.2f);
+    int rises = 0;
+    for (size_t i = 1; i < heard.size(); ++i) rises += heard[i - 1] < 0 && heard[i] >= 0;
+    return rises * 5;
+  }
+  AudioSource& source() { return the<AudioSource>(); }
+
+ private:
+  static void write_tone(const std::filesystem::path& path) {
+    std::vector<float> samples(synth::sample_rate);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.5f * std::sin(2 * pi * 440 * static_cast<float>(i) / synth::sample_rate);
+    synth::write_wav(path, samples);
+  }
+
+  ScratchFolder sounds_;
+};
+
+TEST_F(Hearing, ADelayedClipStartsOnTimeEvenWhilePausedAndEnds) {
+  game_time::set_scale(0);
+  source().play_after(0.5f);
+  EXPECT_TRUE(source().is_playing());
+  const std::vector<float> heard = listen(2);
+  const auto is_loud = [](float sample) { return std::abs(sample) > 0.02f; };
+  const auto seconds_at = [&](auto place) { return static_cast<float>(place - heard.begin()) / audio::loopback_rate; };
+  EXPECT_NEAR(seconds_at(std::ranges::find_if(heard, is_loud)), 0.5f, 0.005f);
+  EXPECT_NEAR(seconds_at(std::find_if(heard.rbegin(), heard.rend(), is_loud).base()), 1.5f, 0.005f);
+  EXPECT_FALSE(source().is_playing());
+}
+
+TEST_F(Hearing, PitchChangesItAndEachKindOfMuteSilencesIt) {
+  source().loop = true;
+  source().play();
+  EXPECT_NEAR(hertz(), 440, 5);
+  source().pitch = 1.5f;
+  EXPECT_NEAR(hertz(), 660, 5);
+
+  const std::vector<std::function<void(bool)>> switches{[&](bool off) { source().mute = off; },
+                                                        [](bool off) { audio::set_listener_volume(!off); },
+                                                        [](bool off) { audio::set_level("SoundVol", off ? -80 : 0); }};
+  for (const auto& silence : switches) {
+    silence(true);
+    EXPECT_LT(peak(), 1e-4f);
+    silence(false);
+    EXPECT_GT(peak(), 0.2f);
+  }
+  source().set_enabled(false);
+  source().set_enabled(true);
+  EXPECT_LT(peak(), 1e-4f) << "disabling stops it";
+}
+
+TEST_F(Hearing, LevelsAreDecibelsAndOverlappingOneShotsNeverClip) {
+  source().play();
+  const float plain = peak();
+  audio::set_level("SoundVol", -6);
+  EXPECT_NEAR(peak(), plain / 2, 0.01f);
+  audio::set_level("SoundVol", 10);
+  for (int shot = 0; shot < 8; ++shot) source().play_once(source().clip);
+  const std::vector<float> heard = listen(0.5f);
+  EXPECT_THAT(std::ranges::max(heard), testing::AllOf(testing::Gt(0.8f), testing::Le(1.f)));
+}
+
+}  // namespace
+}  // namespace game

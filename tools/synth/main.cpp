@@ -1,0 +1,22 @@
+#include <fmt/core.h>
+
+#include "engine/scene/markup.hpp"
+#include "synth/recipe.hpp"
+#include "synth/wav.hpp"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    fmt::print(stderr, "usage: skarvo-synth RESOURCES RECIPE OUTPUT.wav\n");
+    return 1;
+  }
+  try {
+    engine::resources::mount(argv[1]);
+    const engine::Asset<engine::Element> recipe = engine::markup::load(argv[2]);
+    if (!recipe) throw std::runtime_error(fmt::format("there is no recipe \"{}\"", argv[2]));
+    synth::write_wav(argv[3], synth::render(*recipe));
+    return 0;
+  } catch (const std::exception& problem) {
+    fmt::print(stderr, "skarvo-synth: {}\n", problem.what());
+    return 1;
+  }
+}
