@@ -19,7 +19,8 @@ TEST(Sounds, NoneClipsOrClicksAndTheMusicIsLongEnough) {
 
     // Across its ends a sound moves no further than it does just before them.
     float usual_step = 0.002f;
-    for (size_t i = samples.size() - 500; i < samples.size(); ++i) usual_step = std::max(usual_step, std::abs(samples[i] - samples[i - 1]));
+    for (size_t i = samples.size() - 500; i < samples.size(); ++i)
+      usual_step = std::max(usual_step, std::abs(samples[i] - samples[i - 1]));
     EXPECT_LE(std::abs(samples.back() - samples.front()), usual_step);
     const bool is_looped_music = path.starts_with("sounds/music") && recipe.get("loop", false);
     EXPECT_TRUE(!is_looped_music || samples.size() >= 30 * synth::sample_rate);

@@ -73,7 +73,8 @@ TEST_F(Data, TemplatesTakeParametersPatchesAndOuterVariables) {
 }
 
 TEST_F(Data, CallsTakeArgumentsAndFindLiveInstances) {
-  load(R"x(<object name="A" active="false"><Probe call="Probe.count(3); Probe.flag(true); Probe.note(two words); Probe.ping@live">
+  load(
+      R"x(<object name="A" active="false"><Probe call="Probe.count(3); Probe.flag(true); Probe.note(two words); Probe.ping@live">
             <call call="Object.hide" on="B"/><call call="Probe.pong" on="live"/></Probe></object>
           <object name="B"><Probe/></object>)x");
   Probe::take();
@@ -109,7 +110,8 @@ TEST(Values, NumbersHaveOneFormAndBadTextIsRefused) {
   EXPECT_EQ(to_text(1234567.8f), "1234568");
   EXPECT_EQ(to_text(0.00001f), "1E-05");
   EXPECT_EQ(parse<float>(" -1.5E2 "), -150);
-  for (const char* bad : {"", "12,5", "1 2", "nan", "inf", "1e99", "0x10", "+-1"}) EXPECT_FALSE(parse<float>(bad)) << bad;
+  for (const char* bad : {"", "12,5", "1 2", "nan", "inf", "1e99", "0x10", "+-1"})
+    EXPECT_FALSE(parse<float>(bad)) << bad;
   EXPECT_FALSE(parse<int>("2147483648"));
   for (const char* bad : {"A", "AQ=A", "!!!!", "===="}) EXPECT_FALSE(decode_base64(bad)) << bad;
 }
@@ -117,7 +119,8 @@ TEST(Values, NumbersHaveOneFormAndBadTextIsRefused) {
 TEST(Values, StoredTimesHaveWholeSecondsAndOneForm) {
   using namespace std::chrono_literals;
   EXPECT_EQ(format_date_time(*parse_date_time("2028-02-28 23:59:59") + 1900ms), "2028-02-29 00:00:00");
-  for (const char* bad : {"", "2026-02-30 09:00:00", "2026-01-31 24:00:00", "2026/01/31 09:00:00", "2026-01-31 09:00:0x"}) {
+  for (const char* bad :
+       {"", "2026-02-30 09:00:00", "2026-01-31 24:00:00", "2026/01/31 09:00:00", "2026-01-31 09:00:0x"}) {
     EXPECT_FALSE(parse_date_time(bad)) << bad;
   }
 }

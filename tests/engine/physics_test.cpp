@@ -11,14 +11,16 @@ class EitherWorld : public GameTest, public testing::WithParamInterface<std::str
  protected:
   void load_for_world(std::string_view objects) {
     const bool flat = GetParam() == "2D";
-    load(fmt::format(fmt::runtime(objects), fmt::arg("D", GetParam()), fmt::arg("Ball", flat ? "CircleCollider2D" : "SphereCollider3D"),
+    load(fmt::format(fmt::runtime(objects), fmt::arg("D", GetParam()),
+                     fmt::arg("Ball", flat ? "CircleCollider2D" : "SphereCollider3D"),
                      fmt::arg("slab", flat ? "20 1" : "20 1 20")));
     Probe::take();
   }
 };
 
 TEST_P(EitherWorld, ContactsNameTheCollidersObjectAndReachItsBodyAndDisabledBehaviours) {
-  load_for_world(R"(<object name="Bike" at="0 4"><Body{D}/><Probe/><object name="Wheel"><{Ball}/><Probe/></object></object>
+  load_for_world(
+      R"(<object name="Bike" at="0 4"><Body{D}/><Probe/><object name="Wheel"><{Ball}/><Probe/></object></object>
     <object name="Zone" at="0 2.5"><BoxCollider{D} trigger="true"/><Probe enabled="false"/></object>
     <object name="Ground" at="0 -0.5"><BoxCollider{D} size="{slab}"/></object>)");
   wait(3);
@@ -70,7 +72,8 @@ TEST_P(EitherWorld, BodiesAreDrawnSmoothlyInSlowMotionAndMoveWithTheirParent) {
 }
 
 TEST_P(EitherWorld, LayerRulesKeepPairsApart) {
-  load_for_world(R"(<object name="Ground" layer="9" at="0 -0.5"><BoxCollider{D} size="{slab}"/><LayerRule layer="9" ignores="8"/></object>
+  load_for_world(
+      R"(<object name="Ground" layer="9" at="0 -0.5"><BoxCollider{D} size="{slab}"/><LayerRule layer="9" ignores="8"/></object>
                     <object name="Ghost" layer="8" at="0 1"><Body{D}/><{Ball}/></object>
                     <object name="Ball" at="3 1"><Body{D}/><{Ball}/></object>)");
   wait(1.5f);
@@ -88,7 +91,8 @@ TEST_P(EitherWorld, AHingeHoldsWithinItsLimitsUntilItsObjectIsDeactivated) {
   EXPECT_LT(object("Arm").position().y, -4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, EitherWorld, testing::Values("2D", "3D"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Physics, EitherWorld, testing::Values("2D", "3D"),
+                         [](const auto& test) { return test.param; });
 
 TEST_F(Physics, AForceLastsOneStepAndTurningKinematicStopsABody) {
   load(R"(<object name="Flat"><Body2D mass="2" gravity_scale="0" angular_drag="0"/><BoxCollider2D/></object>

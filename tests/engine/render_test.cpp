@@ -10,7 +10,9 @@ class Drawing : public GameTest {
   /// The colour on screen at a point counted from the bottom left, each channel 0..1.
   Vec3 colour_at(Vec2 point) {
     graphics.draw(ui::paint(), false);
-    return Vec3{graphics.read_pixels().at(static_cast<int>(point.x), screen::height() - 1 - static_cast<int>(point.y))} / 255.f;
+    return Vec3{
+               graphics.read_pixels().at(static_cast<int>(point.x), screen::height() - 1 - static_cast<int>(point.y))} /
+           255.f;
   }
   Vec3 colour_of(std::string_view name) { return colour_at(the<Camera>().world_to_screen(object(name).position())); }
   static auto Is(float r, float g, float b) { return IsAt(r, g, b, 0.03f); }
@@ -20,7 +22,8 @@ class Drawing : public GameTest {
 };
 
 TEST_F(Drawing, ThingsAppearWhereTheCameraMapsThemNearestFirstEachWithItsOwnMaterial) {
-  load(R"(<object at="3 2 -10" turn="10 -15 0"><Camera background="colour" colour="#0000FF" shift="-0.1 0" hidden_layers="5"/>
+  load(
+      R"(<object at="3 2 -10" turn="10 -15 0"><Camera background="colour" colour="#0000FF" shift="-0.1 0" hidden_layers="5"/>
             <Sky fog="false"/></object>
           <repeat over="Left, Right, Unseen"><object name="{i}" at="{i_index * 2} 0" layer="{5 * (i_index > 1)}">
             <MeshRenderer material="Paint"><box size="0.4" glow="1"/></MeshRenderer></object></repeat>

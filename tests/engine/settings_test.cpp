@@ -20,7 +20,8 @@ class Settings : public GameTest {
   static std::string content_of(const fs::path& path) { return resources::File{path}.read(); }
 
   /// Runs `work` in a process of its own, which is given to `meanwhile`. Answers whether it ended with no failure.
-  bool in_child(const std::function<void()>& work, const std::function<void(pid_t)>& meanwhile = [](pid_t) {}) {
+  bool in_child(
+      const std::function<void()>& work, const std::function<void(pid_t)>& meanwhile = [](pid_t) {}) {
     settings::close();
     std::fflush(nullptr);
     const pid_t child = fork();
@@ -72,7 +73,8 @@ TEST_F(Settings, AKillAtAnyMomentKeepsEachFramesWritesWholeOrNotAtAll) {
   const auto write_for_ever = [&] {
     reopen();
     for (int frame = settings::get_int("frame") + 1;; ++frame) {
-      for (int index = 0; index < keys; ++index) settings::set_string(key(index), std::string(500, 'x') + to_text(frame));
+      for (int index = 0; index < keys; ++index)
+        settings::set_string(key(index), std::string(500, 'x') + to_text(frame));
       settings::set_int("frame", frame);
       if (frame % 7 == 0) settings::save();
       frames();

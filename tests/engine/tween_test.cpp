@@ -98,7 +98,8 @@ TEST_F(Tweens, LoopsPathsValuesAndWobbles) {
   move_by(a(), {.x = 10, .ease = Ease::linear, .loop = Loop::ping_pong});
   float value = 0;
   tween_value(a(), 100, 0, [&](float now) { value = now; }, {.time = 2, .ease = Ease::linear});
-  move_along(object("Page").add_child("Tram"), {{1, 0, 0}, {9, 0, 0}}, {.time = 3, .ease = Ease::linear, .space = Space::local});
+  move_along(object("Page").add_child("Tram"), {{1, 0, 0}, {9, 0, 0}},
+             {.time = 3, .ease = Ease::linear, .space = Space::local});
   punch_scale(object("Faded"), {.xyz = Vec3{1}, .time = 2});
   shake_scale(object("Kept"), {.xyz = Vec3{0.1f}, .time = 2}, 5);
   wait(0.5f);
@@ -117,7 +118,8 @@ TEST_F(Tweens, LoopsPathsValuesAndWobbles) {
 TEST(Eases, EachRunsFromZeroToOneWithoutAJump) {
   for (int index = 0; !enum_names<Ease>[index].empty(); ++index) {
     const auto ease = static_cast<Ease>(index);
-    for (float t = 0; t < 1; t += 0.001f) ASSERT_NEAR(eased(ease, t), eased(ease, t + 0.001f), 0.06f) << name_of(ease) << t;
+    for (float t = 0; t < 1; t += 0.001f)
+      ASSERT_NEAR(eased(ease, t), eased(ease, t + 0.001f), 0.06f) << name_of(ease) << t;
   }
   EXPECT_EQ(ease_named("easeOutElasticPellow"), Ease::out_elastic_pellow);
   EXPECT_EQ(ease_named("easeincubic"), Ease::in_cubic);

@@ -90,7 +90,8 @@ TEST_F(Ui, AListScrollsByADragThatBeginsOnAButtonAndByItsBar) {
 }
 
 TEST_F(Ui, TogglesAndTextFieldsHandOnTheirValues) {
-  load_canvas(R"x(<object name="T" at="-300 0" size="100"><Toggle on_mark="Tick" changed="Probe.flag(?)"/><object name="Tick"/></object>
+  load_canvas(
+      R"x(<object name="T" at="-300 0" size="100"><Toggle on_mark="Tick" changed="Probe.flag(?)"/><object name="Tick"/></object>
                   <object name="F" size="200 50"><TextField limit="3" submitted="Probe.note(?)"/></object>)x");
   EXPECT_FALSE(object("Tick").is_active());
   input::feed::text("ignored");
@@ -114,7 +115,8 @@ TEST_F(Ui, CollidersHearOfPressesThatNoCanvasTakes) {
 }
 
 TEST_F(Ui, ScreenTexturesCountFromTheBottomAndTheGuiFromTheTop) {
-  load(R"(<object name="A" at="0.5 0.25" scale="-0.05 0 0"><ScreenTexture inset="10 0 164 50"/><Probe chatty="true"/></object>)");
+  load(
+      R"(<object name="A" at="0.5 0.25" scale="-0.05 0 0"><ScreenTexture inset="10 0 164 50"/><Probe chatty="true"/></object>)");
   const auto& texture = the<ScreenTexture>();
   EXPECT_EQ(texture.screen_rect(), (Rect{682, 180, 100, 50}));
   EXPECT_TRUE(texture.contains({682, 180}));

@@ -23,13 +23,15 @@ float hertz_of(std::string_view note, float transpose, const Element& where) {
   const int accidental = note.size() < 3 ? 0 : note[1] == '#' ? 1 : -1;
   const auto octave = parse<int>(note.substr(accidental == 0 ? 1 : 2));
   if (letter == std::string_view::npos || !octave) where.fail("\"" + std::string{note} + "\" is no note");
-  return 440 * std::exp2((static_cast<float>(static_cast<int>(letter) + accidental + 12 * *octave - 57) + transpose) / 12);
+  return 440 *
+         std::exp2((static_cast<float>(static_cast<int>(letter) + accidental + 12 * *octave - 57) + transpose) / 12);
 }
 
 class Mix {
  public:
   explicit Mix(const Element& recipe)
-      : seconds_per_beat_(60 / recipe.get("tempo", 60.f)), is_loop_(recipe.get("loop", false)),
+      : seconds_per_beat_(60 / recipe.get("tempo", 60.f)),
+        is_loop_(recipe.get("loop", false)),
         samples_(samples_in(recipe.get<float>("beats") * seconds_per_beat_)) {}
 
   void add_instrument(const Element& instrument) {
@@ -71,7 +73,8 @@ class Mix {
     }
     const auto gain = static_cast<float>(level / std::sqrt(loudest));
     for (size_t i = 0; i < samples_.size(); ++i) {
-      const float fade = is_loop_ ? 1 : clamp01(static_cast<float>(samples_.size() - 1 - i) / (closing_fade * sample_rate));
+      const float fade =
+          is_loop_ ? 1 : clamp01(static_cast<float>(samples_.size() - 1 - i) / (closing_fade * sample_rate));
       samples_[i] = highest_peak * std::tanh(samples_[i] * gain / highest_peak) * fade;
     }
     return std::move(samples_);
@@ -81,7 +84,8 @@ class Mix {
   /// What rings on past the end of a loop comes round to its start, so the seam cannot be heard.
   void add_with_echoes(const Samples& played, float start, float gain, float echo) {
     constexpr float faintest_echo = 0.03f, echo_beats = 0.75f;
-    for (float share = 1; share > faintest_echo; share *= std::min(echo, 0.8f), start += echo_beats * seconds_per_beat_) {
+    for (float share = 1; share > faintest_echo;
+         share *= std::min(echo, 0.8f), start += echo_beats * seconds_per_beat_) {
       for (size_t i = 0, at = samples_in(start); i < played.size() && (is_loop_ || at < samples_.size()); ++i, ++at) {
         samples_[at % samples_.size()] += played[i] * gain * share;
       }

@@ -72,7 +72,8 @@ Samples Voice::play(float note_hertz, float held, Random& random) const {
   double phase = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
     const float time = static_cast<float>(i) / sample_rate;
-    const float bend = (1 + (sweep - 1) * dying(time, sweep_time)) * (1 + vibrato.y * std::sin(2 * pi * vibrato.x * time));
+    const float bend =
+        (1 + (sweep - 1) * dying(time, sweep_time)) * (1 + vibrato.y * std::sin(2 * pi * vibrato.x * time));
     const float step = (hertz > 0 ? hertz : note_hertz * ratio) * bend / sample_rate;
     float value = oscillate(*this, static_cast<float>(phase), step, random);
     phase = glm::fract(phase + step);
@@ -80,7 +81,8 @@ Samples Voice::play(float note_hertz, float held, Random& random) const {
     value *= 1 - throb.y * (1 - dying(glm::fract(time * throb.x), 1));
     if (drive > 0) value = std::tanh(value * drive);
     if (cutoff > 0) value = tone.run(value, filter, cutoff * (1 + (cutoff_sweep - 1) * dying(time, decay)), resonance);
-    const float envelope = clamp01(time / attack) * lerp(sustain, 1, dying(time, decay)) * clamp01(1 - (time - held) / release);
+    const float envelope =
+        clamp01(time / attack) * lerp(sustain, 1, dying(time, decay)) * clamp01(1 - (time - held) / release);
     samples[i] = value * envelope * gain;
   }
   return samples;

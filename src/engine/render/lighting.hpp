@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh.hpp"
 #include "engine/scene/active_list.hpp"
 #include "engine/scene/reflection.hpp"
 
@@ -20,6 +21,8 @@ struct Atmosphere {
   bool fog = true;
   Vec2 fog_range{30, 400};
   float fog_strength = 0.9f;
+  /// Sun, stars and clouds: a model that stays around the eye, blended over the sky behind everything else.
+  Asset<Mesh> dome;
 };
 
 class Sky final : public Listed<Sky, Component>, public Atmosphere {

@@ -31,8 +31,12 @@ class [[nodiscard]] Routine {
     std::exception_ptr problem;
 
     promise_type() = default;
-    template <class... Rest>
-    explicit promise_type(const Component& self, const Rest&...) : subject(self) {}
+    // GCC 12 passes over plainer spellings of this constructor.
+    template <class Self, class... Rest>
+    explicit promise_type(Self& self, Rest&&...) {
+      if constexpr (std::derived_from<std::remove_cvref_t<Self>, Component>)
+        subject = static_cast<const Component&>(self);
+    }
 
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_always initial_suspend() { return {}; }

@@ -57,9 +57,11 @@ class CameraPass {
     for (const Item& item : solid_) draw_mesh(item);
 
     glDepthMask(GL_FALSE);
-    if (camera_.background == Camera::Background::sky) draw_sky();
+    const bool shows_sky = camera_.background == Camera::Background::sky;
+    if (shows_sky) draw_sky();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (shows_sky && air_.dome) draw_dome(*air_.dome);
     for (const Item& item : blended_) item.mesh ? draw_mesh(item) : device_.draw(item.flat, view_projection_);
   }
 
@@ -150,6 +152,22 @@ class CameraPass {
     renderer.two_sided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glFrontFace(handedness > 0 ? GL_CCW : GL_CW);
     device_.geometry_of(*renderer.mesh).draw(0, renderer.mesh->indices.size());
+  }
+
+  /// Shrunk to fit inside the far plane and given that plane's depth, so its shapes cover each other in their order.
+  void draw_dome(const Mesh& dome) {
+    const float reach = glm::length(glm::max(-dome.bounds().min, dome.bounds().max));
+    Program& program = use_program(false);
+    program.set("model", compose(eye_, {}, Vec3{camera_.far_clip / reach}));
+    program.set("normal_matrix", Mat4{1});
+    program.set("tint", colours::white);
+    program.set("emission", colours::black);
+    program.set("fog_colour", colours::clear);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glDepthRangef(1, 1);
+    device_.geometry_of(dome).draw(0, dome.indices.size());
+    glDepthRangef(0, 1);
   }
 
   /// A grid across the screen at the far plane, coloured by how high each of its points looks.
