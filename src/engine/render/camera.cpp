@@ -3,11 +3,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/screen.hpp"
+#include "engine/scene/scene_tree.hpp"
 
 namespace engine {
 namespace {
 
 constexpr float reference_aspect = 16.f / 9;
+constexpr std::string_view main_tag = "MainCamera";
 
 }  // namespace
 
@@ -23,9 +25,11 @@ void Camera::describe(Reflection<Camera>& r) {
 
 Camera* Camera::main() {
   for (Camera* camera : running.snapshot()) {
-    if (camera->object().tag() == "MainCamera") return camera;
+    if (camera->object().tag() == main_tag) return camera;
   }
-  return nullptr;
+  // During a scene's creation steps no camera runs yet.
+  const Object* tagged = find_tagged(main_tag);
+  return tagged ? tagged->get<Camera>() : nullptr;
 }
 
 bool Camera::sees(int layer) const {

@@ -28,7 +28,7 @@ class Camera final : public Listed<Camera, Component> {
   std::vector<int> hidden_layers;
 
   static void describe(Reflection<Camera>& r);
-  /// The running camera tagged "MainCamera".
+  /// The camera of the active object tagged "MainCamera".
   static Camera* main();
 
   bool sees(int layer) const;

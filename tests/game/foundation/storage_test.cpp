@@ -1,0 +1,83 @@
+#include "game/foundation/device/device_settings.hpp"
+#include "engine/services/language.hpp"
+#include "game/foundation/storage/data_manager.hpp"
+#include "game/foundation/storage/player_prefs.hpp"
+#include "support/game_test.hpp"
+
+namespace game {
+namespace {
+
+using Storage = GameTest;
+
+TEST_F(Storage, IntArraysHaveAFixedTextFormAndADefaultThatIsNotStored) {
+  EXPECT_THAT(PlayerPrefManager::getIntArrayVal("locks", 1, 3), ElementsAre(1, 1, 1));
+  EXPECT_FALSE(settings::has("locks"));
+  PlayerPrefManager::setIntArrayVal("locks", {1, 0});
+  EXPECT_EQ(settings::get_string("locks"), "AQEAAAAAAAAA");
+  PlayerPrefManager::setIntArrayVal("locks", {-2, 70'000, 5});
+  EXPECT_EQ(settings::get_string("locks"), "Af7///9wEQEABQAAAA==");
+  EXPECT_THAT(PlayerPrefManager::getIntArrayVal("locks", 1, 10), ElementsAre(-2, 70'000, 5));
+}
+
+TEST_F(Storage, ACorruptIntArrayIsReportedAndEmpty) {
+  const std::vector<std::pair<std::string, std::string>> cases{{"AQEAAAAA", "Corrupt preference file for locks"},
+                                                               {"not Base64!", "Corrupt preference file for locks"},
+                                                               {"", "Corrupt preference file for locks"},
+                                                               {"AgEAAAA=", "locks is not an int array"}};
+  for (const auto& [stored, error] : cases) {
+    settings::set_string("locks", stored);
+    EXPECT_THAT(PlayerPrefManager::getIntArrayVal("locks", 1, 10), IsEmpty());
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(error));
+  }
+}
+
+TEST_F(Storage, TheFirstDataManagerStaysAndKeepsEachValuesRule) {
+  load(R"(<object name="First"><_DataManager/></object>)");
+  load(R"(<object name="Second"><_DataManager/></object>)");
+  EXPECT_EQ(find_object("Second"), nullptr);
+  _DataManager& data = *_DataManager::Instance;
+  EXPECT_EQ(data.object().name(), "First");
+
+  data.LevelsUnlocked = 5;
+  data.LevelsUnlocked = 3;
+  EXPECT_EQ(settings::get_int("LevelsUnlocked"), 5);
+  settings::set_int("Timer_Booster", 2);
+  EXPECT_TRUE(data.UseTimeBooster);
+  EXPECT_EQ(data.SceneName.get(), "Menu");
+  data.SET_BONUS_SHOWN(7);
+  EXPECT_TRUE(settings::has("BONUS_7") && data.IS_BONUS_SHOWN(7) && !data.IS_BONUS_SHOWN(6));
+
+  data.currentPlayer = {false, true, false};
+  EXPECT_THAT(data.currentPlayer.get(), ElementsAre(false, true, false));
+  for (const int count : {-1, 2'000'000'000}) {
+    settings::set_int("FlagCount_Owned", count);
+    EXPECT_THAT(data.currentPlayer.get(), IsEmpty());
+  }
+}
+
+TEST_F(Storage, TheLanguagePageIsOpenOnlyOnTheFirstRunAndSurvivesABadChoice) {
+  const auto start = [&] {
+    load(R"(<object name="Page"><SetLanguage Languages="English, Deutsch" Ticks="Tick[0..1]"/></object>
+            <object name="Tick0"/><object name="Tick1"/>)");
+    return fmt::format("{} {} {:d}{:d}", language::current, object("Page").is_active() ? "open" : "hidden",
+                       object("Tick0").is_active(), object("Tick1").is_active());
+  };
+  EXPECT_EQ(start(), "English open 10");
+  the<SetLanguage>().ChangeLanguage(1);
+  EXPECT_EQ(start(), "Deutsch hidden 01");
+  settings::set_int("SelectedLanguage", 99);
+  EXPECT_EQ(start(), "English hidden 10");
+}
+
+TEST_F(Storage, FullScreenIsLeftForASecondUntilThatHasOnceBeenSeenThrough) {
+  for (const auto& [leaves, seconds] : {std::pair{true, 0.5f}, {true, 1.f}, {false, 0.f}}) {
+    screen::set_fullscreen(true);
+    load("<object><FullScreenController/></object>");
+    EXPECT_EQ(screen::state.fullscreen, !leaves);
+    wait(seconds);
+    EXPECT_EQ(screen::state.fullscreen, seconds != 0.5f);
+  }
+}
+
+}  // namespace
+}  // namespace game
