@@ -27,10 +27,12 @@ TEST_F(Effects, EachShowsItsMotionAfterASecondAndAHalf) {
       {R"(<Ping Value="3" Timetofinish="0.5"/>)", position, {0, 3, 0}},
       {R"(<LoopTrack Objects="."/>)", position, {-45, 0, 0}}};
   std::string scene = R"(<object name="Mark" at="5 0 5"/>)";
-  for (int n = 0; const auto& one : cases) scene += fmt::format(R"(<object name="{}"><MeshRenderer/>{}</object>)", n++, std::get<0>(one));
+  for (int n = 0; const auto& one : cases)
+    scene += fmt::format(R"(<object name="{}"><MeshRenderer/>{}</object>)", n++, std::get<0>(one));
   load(scene);
   wait(1.5f);
-  for (int n = 0; const auto& [effect, read, expected] : cases) EXPECT_THAT(read(object(to_text(n++))), IsNear(expected, 0.01f)) << effect;
+  for (int n = 0; const auto& [effect, read, expected] : cases)
+    EXPECT_THAT(read(object(to_text(n++))), IsNear(expected, 0.01f)) << effect;
 }
 
 TEST_F(Effects, ChainedAndEndlessOnesNeverComeToRest) {
@@ -46,7 +48,8 @@ TEST_F(Effects, ChainedAndEndlessOnesNeverComeToRest) {
   EXPECT_GT(swing([] { return object("Pulse").local_scale().x; }), 0.02f);
   EXPECT_EQ(swing([] { return object("Blink").opacity(); }), 1);
   EXPECT_GT(swing([] { return object("Shake").local_scale().x; }), 0.05f);
-  EXPECT_NEAR(swing([] { return the<MeshRenderer>().mesh->vertices[0].position.y; }), 2, 0.2f) << "about its first shape";
+  EXPECT_NEAR(swing([] { return the<MeshRenderer>().mesh->vertices[0].position.y; }), 2, 0.2f)
+      << "about its first shape";
 }
 
 TEST_F(Effects, ASlideInEndsAtItsFirstPlaceEvenAtTheOrigin) {
@@ -75,7 +78,8 @@ TEST_F(Effects, AnInfoLineShowsAndParksAndADelayedActivatorReachesChildren) {
 }
 
 TEST_F(Effects, RecyclersBringSceneryRoundAgain) {
-  load(R"(<object name="Camera" tag="MainCamera"><Camera/><LoopTrack Objects="Piece"/><menuCartRide mainRoad1="Road1" mainRoad2="Road2"/>
+  load(
+      R"(<object name="Camera" tag="MainCamera"><Camera/><LoopTrack Objects="Piece"/><menuCartRide mainRoad1="Road1" mainRoad2="Road2"/>
             <ScenarioCamTrigger scenario1="Block1" scenario2="Block2" scenario1Trigger="Block1" scenario2Trigger="Block2"/></object>
           <object name="Piece" at="-400 2"/><object name="Road1" at="7 0"/><object name="Road2" at="0 1 447.3"/>
           <object name="Block1"/><object name="Block2" at="91 0"/>)");

@@ -16,11 +16,12 @@ TEST_F(Fitting, TexturesScaleWithTheScreensWidthAlone) {
       <object name="Back" tag="bg"><ScreenTexture/></object><object name="Flat"><ScreenTexture inset="1 2 3 0"/></object>
       <object name="Hidden" active="false"><ScreenTexture inset="{inset}"/></object></object>)");
   const std::map<std::string, std::string> insets{
-      {"Homea_Panel", "0 0 150 75"}, {"Next", "0 0 150 75"}, {"Brake", "0 0 150 75"}, {"Centred", "-75 -37.5 150 75"},
+      {"Homea_Panel", "0 0 150 75"},  {"Next", "0 0 150 75"}, {"Brake", "0 0 150 75"}, {"Centred", "-75 -37.5 150 75"},
       {"Back", "-960 -360 1920 721"}, {"Flat", "1 2 3 0"},    {"Hidden", "5 5 100 50"}};
   for (const auto& [name, expected] : insets) {
     const Rect inset = the<ScreenTexture>(name).inset;
-    EXPECT_EQ(fmt::format("{:g} {:g} {:g} {:g}", inset.x + 0, inset.y + 0, inset.width, inset.height), expected) << name;
+    EXPECT_EQ(fmt::format("{:g} {:g} {:g} {:g}", inset.x + 0, inset.y + 0, inset.width, inset.height), expected)
+        << name;
   }
 }
 
@@ -33,7 +34,8 @@ TEST_F(Fitting, AnOrthographicLayoutFollowsTheAspectRatio) {
             <UIObjects MainObject="B" transformPropery="ROTATION" direction="Z"/></UIResolutionSet></object>
           <object tag="MainCamera"><Camera orthographic="{}"/></object>
           <object name="A" at="4 4"/><object name="B" at="4 4" turn="0 0 100"/>
-          <object name="C" at="4 4"><adjustToScreen scalexy="true"/></object>)", orthographic));
+          <object name="C" at="4 4"><adjustToScreen scalexy="true"/></object>)",
+                     orthographic));
   };
   load_at({1280, 720}, true);
   EXPECT_TRUE(UIResolutionSet::isDefaultResolution);

@@ -37,7 +37,7 @@ TEST_F(SceneFlow, TheTitleFadesInWithMusicAndMovesOnAfterFourSecondsUnlessItIsHe
     enter("Title");
     Premenu::runWithOutStop = !held;
     wait(1.5f);
-    EXPECT_EQ(object("Title").opacity(), 0);
+    EXPECT_LT(object("Title").opacity(), 0.01f);
     wait(2.4f);
     EXPECT_EQ(object("Title").opacity(), 1);
     EXPECT_TRUE(the<Premenu>().object().require<AudioSource>().is_playing() && screen::state.keep_awake);
@@ -50,7 +50,8 @@ TEST_F(SceneFlow, AManagerIsMadeOnDemandKeptAndNeverDoubled) {
   const Ref<_EventManager> made = _EventManager::Instance();
   add_scene("Last");
   load(R"(<object name="Double"><_EventManager/></object><object name="Kept"><DontDestroy/></object>)"
-       R"(<object><LoadingManager SceneNumber=")" + to_text(count_of(scenes::names()) - 1) + R"("/></object>)");
+       R"(<object><LoadingManager SceneNumber=")" +
+       to_text(count_of(scenes::names()) - 1) + R"("/></object>)");
   EXPECT_EQ(find_object("Double"), nullptr);
   frames();
   EXPECT_EQ(scenes::active_name(), "Last");

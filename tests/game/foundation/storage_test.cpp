@@ -1,5 +1,5 @@
-#include "game/foundation/device/device_settings.hpp"
 #include "engine/services/language.hpp"
+#include "game/foundation/device/device_settings.hpp"
 #include "game/foundation/storage/data_manager.hpp"
 #include "game/foundation/storage/player_prefs.hpp"
 #include "support/game_test.hpp"

@@ -12,7 +12,8 @@ void AnimObject::describe(Reflection<AnimObject>& r) {
 
 void AnimObject::on_start() {
   const Ease ease = _easeType == easeType::linear ? Ease::linear : Ease::in_out_sine;
-  const Tween tween = Tween{.time = _time, .delay = _delay, .ease = ease, .loop = Loop::ping_pong}.along(direction, Value);
+  const Tween tween =
+      Tween{.time = _time, .delay = _delay, .ease = ease, .loop = Loop::ping_pong}.along(direction, Value);
   _animationType == AnimType::rotation ? rotate_to(object(), tween) : move_by(object(), tween);
 }
 
@@ -68,7 +69,8 @@ void tweenTexture::fade(float alpha, float delay, void (tweenTexture::*then)()) 
   const auto go_on = [self = Ref{*this}, then] {
     if (self) (*self.*then)();
   };
-  if (Object* target = find_object(object().name())) fade_to(*target, {.alpha = alpha, .time = 0.2f, .delay = delay, .on_complete = go_on});
+  if (Object* target = find_object(object().name()))
+    fade_to(*target, {.alpha = alpha, .time = 0.2f, .delay = delay, .on_complete = go_on});
 }
 
 }  // namespace game

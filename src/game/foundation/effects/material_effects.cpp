@@ -7,13 +7,16 @@ float scrolled(float speed) { return static_cast<float>(game_time::now() * speed
 
 }  // namespace
 
-static const Register<Forscrolling, ParalexingEffect, MaterialMover, ArrowPanelAnimation, EmissionController, Waves> registered;
+static const Register<Forscrolling, ParalexingEffect, MaterialMover, ArrowPanelAnimation, EmissionController, Waves>
+    registered;
 
 void Forscrolling::describe(Reflection<Forscrolling>& r) { r.field("speed", &Forscrolling::speed); }
 
 void Forscrolling::on_frame() { object().require<Renderer>().material().offset = {scrolled(speed), 0}; }
 
-void ParalexingEffect::describe(Reflection<ParalexingEffect>& r) { r.field("scrollSpeed", &ParalexingEffect::scrollSpeed); }
+void ParalexingEffect::describe(Reflection<ParalexingEffect>& r) {
+  r.field("scrollSpeed", &ParalexingEffect::scrollSpeed);
+}
 
 void ParalexingEffect::on_frame() { Mat->material().offset = {scrolled(scrollSpeed), 0}; }
 

@@ -18,7 +18,8 @@ void LoopTrack::wrap_pieces() const {
   constexpr int wrapping_pieces = 8;
   constexpr float left_end = -400.292f, right_end = 882.4983f;
   for (const Ref<Object>& piece : Objects | std::views::take(wrapping_pieces)) {
-    if (piece && piece->position().x <= left_end) piece->set_local_position({right_end, piece->position().y, piece->position().z});
+    if (piece && piece->position().x <= left_end)
+      piece->set_local_position({right_end, piece->position().y, piece->position().z});
   }
 }
 

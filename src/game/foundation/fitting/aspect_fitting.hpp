@@ -33,11 +33,19 @@ class UIResolutionSet final : public Behaviour {
   static float newPosX(float posX) { return Multiplier * posX; }
   static float newScaleValue(float scaleValue) { return Multiplier * scaleValue; }
 
-  static void checkResolution(const ObjectCustom& objectCustom) { adjust(objectCustom, objectCustom.transformPropery, {}); }
+  static void checkResolution(const ObjectCustom& objectCustom) {
+    adjust(objectCustom, objectCustom.transformPropery, {});
+  }
   // Without an axis these take the entry's own direction. A direction of several axes is no axis, and changes nothing.
-  static void checkPosition(const ObjectCustom& entry, std::optional<Direction> axis = {}) { adjust(entry, TransformProperty::POSITION, axis); }
-  static void checkRotation(const ObjectCustom& entry, std::optional<Direction> axis = {}) { adjust(entry, TransformProperty::ROTATION, axis); }
-  static void checkScale(const ObjectCustom& entry, std::optional<Direction> axis = {}) { adjust(entry, TransformProperty::SCALE, axis); }
+  static void checkPosition(const ObjectCustom& entry, std::optional<Direction> axis = {}) {
+    adjust(entry, TransformProperty::POSITION, axis);
+  }
+  static void checkRotation(const ObjectCustom& entry, std::optional<Direction> axis = {}) {
+    adjust(entry, TransformProperty::ROTATION, axis);
+  }
+  static void checkScale(const ObjectCustom& entry, std::optional<Direction> axis = {}) {
+    adjust(entry, TransformProperty::SCALE, axis);
+  }
   static Vec3 checkPosition(Vec3 position) { return position; }
   static Vec3 checkScale(Vec3 scale) { return scale * Vec3{Multiplier, Multiplier, 1}; }
 

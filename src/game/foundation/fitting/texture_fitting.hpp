@@ -2,8 +2,8 @@
 
 #include "game/prelude.hpp"
 
-// Screen textures are authored for a screen 1280 pixels wide, and are fitted once to the real width. Their height follows
-// the width too. Fitting twice scales twice.
+// Screen textures are authored for a screen 1280 pixels wide, and are fitted once to the real width. Their height
+// follows the width too. Fitting twice scales twice.
 namespace game {
 
 /// The ratios by which a texture is fitted: its width becomes W / `ydashval` and its height W / `zval`.
@@ -29,10 +29,13 @@ class SharedFitting {
   static inline FittingRatios ratios;
 
  public:
-  static inline float &xval = ratios.xval, &xdashval = ratios.xdashval, &ydashval = ratios.ydashval, &zval = ratios.zval;
+  static inline float &xval = ratios.xval, &xdashval = ratios.xdashval, &ydashval = ratios.ydashval,
+                      &zval = ratios.zval;
 
   static void xfun(float buttonwidth, float buttonheight) { ratios.xfun(buttonwidth, buttonheight); }
-  static void xdashfun(float buttonwidth, float pageres, float minscreen) { ratios.xdashfun(buttonwidth, pageres, minscreen); }
+  static void xdashfun(float buttonwidth, float pageres, float minscreen) {
+    ratios.xdashfun(buttonwidth, pageres, minscreen);
+  }
   static void ydashfun(float minscreen, float xdash) { ratios.ydashfun(minscreen, xdash); }
   static void zfun() { ratios.zfun(); }
 };
