@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "drive/gestures.hpp"
+#include "drive/rider/test_rider.hpp"
 #include "drive/view.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/key_names.hpp"
@@ -109,6 +110,23 @@ void feed_key(Words& words, bool down) {
   if (const auto key = key_named(words.take_text())) input::feed::key(*key, down);
 }
 
+RideOptions take_ride_options(Words& words) {
+  RideOptions options;
+  for (;;) {
+    if (words.take_if("throttle")) {
+      options.throttle_only = true;
+    } else if (words.take_if("trace")) {
+      options.trace = true;
+    } else if (words.take_if("late")) {
+      options.late = std::max(words.take<float>(), 0.f);
+    } else if (words.take_if("to")) {
+      options.stop_at = words.take<float>();
+    } else {
+      return options;
+    }
+  }
+}
+
 struct Command {
   enum class Kind { before_start, looks, acts };
 
@@ -171,6 +189,7 @@ const std::map<std::string, Command>& commands() {
          s.resize(parse_window_size(w.take()));
          s.run_frames();
        }}},
+      {"ride", {acts, [](Session& s, Words& w) { ride(s, take_ride_options(w)); }}},
       {"monkey", {acts, [](Session& s, Words& w) { monkey(s, w.take<int>()); }}},
   };
   // clang-format on

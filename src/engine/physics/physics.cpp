@@ -39,6 +39,8 @@ void set_layers_meet(int a, int b, bool meet) {
 
 bool layers_meet(int a, int b) { return !apart[a][b]; }
 
+LayerMask layers_met_by(int layer) { return ~static_cast<LayerMask>(apart[layer].to_ulong()); }
+
 void run_due_steps() {
   const float frame_delta = game_time::delta();
   if (frame_delta == 0) return;

@@ -14,6 +14,7 @@ inline constexpr LayerMask default_ray_layers = ~(LayerMask{1} << ignore_raycast
 /// All layers meet at first. A change counts for pairs that come together afterwards.
 void set_layers_meet(int a, int b, bool meet);
 bool layers_meet(int a, int b);
+LayerMask layers_met_by(int layer);
 
 /// The frame's physics phase: the steps that are due, and then the bodies' poses for drawing.
 void run_due_steps();

@@ -55,6 +55,26 @@ bool overwrite(b2Fixture& fixture, const b2Shape& shape) {
 
 bool is_seen(const Collider2D& collider, physics::LayerMask layers) { return layers >> collider.layer() & 1; }
 
+RayHit2D nearest_along(Vec2 origin, Vec2 direction, float length, physics::LayerMask layers, bool hits_triggers) {
+  struct Nearest final : b2RayCastCallback {
+    physics::LayerMask layers;
+    bool hits_triggers;
+    RayHit2D hit;
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      if (!is_seen(collider_of(*fixture), layers) || (fixture->IsSensor() && !hits_triggers)) return -1;
+      hit = {collider_of(*fixture), {from_box(point), 0}, {from_box(normal), 0}, fraction};
+      return fraction;
+    }
+  } nearest;
+  nearest.layers = layers;
+  nearest.hits_triggers = hits_triggers;
+  const Vec2 end = origin + direction * length;
+  if (end != origin) world().RayCast(&nearest, world2d::to_box(origin), world2d::to_box(end));
+  nearest.hit.distance *= length;
+  return nearest.hit;
+}
+
 }  // namespace
 
 static const Register<CircleCollider2D, BoxCollider2D, PolygonCollider2D, EdgeCollider2D> registered;
@@ -195,22 +215,12 @@ RayHit2D raycast_2d(Vec2 origin, Vec2 direction, float length, physics::LayerMas
   if (const std::vector<Collider2D*> around = colliders_at(origin, layers); !around.empty()) {
     return {*std::ranges::min_element(around, {}, &Collider::is_trigger), {origin, 0}, {-direction, 0}, 0};
   }
+  return nearest_along(origin, direction, length, layers, true);
+}
 
-  struct Nearest final : b2RayCastCallback {
-    physics::LayerMask layers;
-    RayHit2D hit;
-
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-      if (!is_seen(collider_of(*fixture), layers)) return -1;
-      hit = {collider_of(*fixture), {from_box(point), 0}, {from_box(normal), 0}, fraction};
-      return fraction;
-    }
-  } nearest;
-  nearest.layers = layers;
-  const Vec2 end = origin + direction * length;
-  if (end != origin) world().RayCast(&nearest, world2d::to_box(origin), world2d::to_box(end));
-  nearest.hit.distance *= length;
-  return nearest.hit;
+RayHit2D raycast_solid_2d(Vec2 origin, Vec2 direction, float length, physics::LayerMask layers) {
+  update_structure();
+  return nearest_along(origin, normalised(direction), length, layers, false);
 }
 
 }  // namespace engine

@@ -96,6 +96,8 @@ using RayHit2D = RayHit<Collider2D>;
 
 /// The nearest collider along the ray. It hits triggers, and a collider that it starts inside at distance 0.
 RayHit2D raycast_2d(Vec2 origin, Vec2 direction, float length, physics::LayerMask layers = physics::default_ray_layers);
+/// The nearest solid surface that the ray meets from outside.
+RayHit2D raycast_solid_2d(Vec2 origin, Vec2 direction, float length, physics::LayerMask layers);
 /// The colliders, triggers too, that hold the point.
 std::vector<Collider2D*> colliders_at(Vec2 point, physics::LayerMask layers = physics::default_ray_layers);
 

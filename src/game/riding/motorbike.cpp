@@ -107,12 +107,7 @@ void Motorbike::react_to_throttle() {
 RayHit2D Motorbike::probe_under(const Body2D& wheel) const {
   const Vec2 up = object().up();
   const float reach = wheelradius + probe_margin;
-  // Bikes are no ground for each other.
-  physics::LayerMask layers = physics::default_ray_layers;
-  for (int layer = 0; layer < layer_count; ++layer) {
-    if (!physics::layers_meet(object().layer(), layer)) layers &= ~(physics::LayerMask{1} << layer);
-  }
-  return raycast_2d(wheel.position() - up * reach, -up, reach, layers);
+  return raycast_2d(wheel.position() - up * reach, -up, reach, physics::default_ray_layers & ground_layers());
 }
 
 void Motorbike::drive_and_spin() {

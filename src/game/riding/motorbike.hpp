@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// The bikes keep to the plane z = 0, and the track reaches this far to each side of it.
+inline constexpr float track_half_width = 2.5f;
+
 /// How zones and track pieces tell the bikes' colliders apart.
 namespace bike_parts {
 inline constexpr std::string_view front_wheel = "coll_front_wheel";
@@ -45,6 +48,9 @@ class Motorbike : public Behaviour {
   Ref<Renderer> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant, ragdoll_pant;
 
   static void describe(Reflection<Motorbike>& r);
+
+  /// What it can ride on, which leaves out bikes and wrecks.
+  physics::LayerMask ground_layers() const { return physics::layers_met_by(object().layer()); }
 
   void ApplyTorqueBike(int force);
   void SetBoosterForce();

@@ -1,0 +1,47 @@
+#include "game/wiring/ride/camera_boom.hpp"
+
+#include "game/riding/bike.hpp"
+#include "game/riding/follow_camera.hpp"
+
+namespace game {
+namespace {
+
+// Shares of the way in a second.
+constexpr float zoom_rate = 5, lead_rate = 4, flight_rate = 2;
+
+}  // namespace
+
+static const Register<CameraBoom> registered;
+
+void CameraBoom::describe(Reflection<CameraBoom>& r) {
+  r.field("follower", &CameraBoom::follower).field("length", &CameraBoom::length).field("pitch", &CameraBoom::pitch);
+  r.field("lead", &CameraBoom::lead).field("crash_lead", &CameraBoom::crash_lead);
+  r.field("flight_lead", &CameraBoom::flight_lead).field("flight_length", &CameraBoom::flight_length);
+}
+
+void CameraBoom::on_start() {
+  distance_ = follower->distance;
+  object().require<Camera>().shift = lead;
+}
+
+void CameraBoom::on_late_frame() {
+  if (!follower->enabled()) return;
+  const float dt = game_time::delta();
+  const RBike* bike = RBike::obj.get();
+  const bool is_down = bike && bike->holded != RBike::riding;
+  const bool is_aloft = bike && !is_down && !bike->rayHit_front && !bike->rayHit_back;
+  time_aloft_ = move_towards(time_aloft_, is_aloft ? 1 : 0, flight_rate * dt);
+  flight_ = lerp(flight_, time_aloft_, flight_rate * dt);
+
+  const Object& guide = follower->object();
+  const Vec3 ahead = normalised(guide.forward() * Vec3{1, 0, 1});
+  const Vec3 focus = guide.position() + ahead * follower->distance - y_axis * follower->height;
+  distance_ = lerp(distance_, follower->distance, zoom_rate * dt);
+  const Quat view = from_euler({pitch, SmoothFollowCs::angle, 0});
+  object().set_pose({focus - view * z_axis * (distance_ + length + flight_ * flight_length), view});
+
+  Vec2& shift = object().require<Camera>().shift;
+  shift = lerp(shift, is_down ? crash_lead : lerp(lead, flight_lead, flight_), lead_rate * dt);
+}
+
+}  // namespace game
