@@ -132,6 +132,7 @@ TEST_F(Physics, A2DRayHitsTriggersAndTheGroundThatItStartsIn) {
   EXPECT_EQ(hit_from({105, -0.5f}), "Ground 0.5");
   EXPECT_EQ(hit_from({105, -1.01f}), "Ground 0.0");
   EXPECT_EQ(hit_from({111, 0}), "nothing");
+  EXPECT_EQ(raycast_solid_2d({105, 6}, {0, -1}, 9, physics::default_ray_layers).collider->name(), "Ground");
 }
 
 TEST_F(Physics, A3DRaySkipsWhatItStartsInAndSeesThisFramesMoves) {

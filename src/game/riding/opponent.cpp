@@ -70,10 +70,14 @@ void RBikeOpponent::PassJoyStickValues(float _horiz, float _vert) {
   _vertical = _vert;
 }
 
-void RBikeOpponent::ConvertAnim_ozt() {
-  log::debug(" aa : {}", object().name());
+void RBikeOpponent::let_go() {
   PassJoyStickValues(0, 0);
   Ai_control_front = Ai_control_back = Ai_control_leftlean = Ai_control_rightlean = false;
+}
+
+void RBikeOpponent::ConvertAnim_ozt() {
+  log::debug(" aa : {}", object().name());
+  let_go();
   body->set_kinematic(true);
   if (Menu_Korvane::IsMultiPlayer && !std::exchange(isRegenerating, true)) after(seconds_until_respawn, regenerate);
 }

@@ -28,6 +28,8 @@ class RBikeOpponent final : public Motorbike {
   void resetControls();
   void startAcceration() { Ai_control_front = true; }
   void PassJoyStickValues(float _horiz, float _vert);
+  /// Clears the flags, the throttle and the lean, so that it coasts.
+  void let_go();
   /// Stops it dead, and in a race has it respawn.
   void ConvertAnim_ozt();
   void Regenerate();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/prelude.hpp"
+
+namespace game {
+
+/// Decides a race, once. The player wins by finishing first, and loses by finishing later, crashing or quitting.
+class RaceReferee final : public Behaviour {
+ public:
+  Calls won, lost;
+
+  static void describe(Reflection<RaceReferee>& r);
+
+ private:
+  void on_enable() override;
+  void on_disable() override;
+  void on_start() override;
+  void on_frame() override;
+  bool opponent_has_finished() const;
+  void player_finished();
+  void decide(bool is_win, float delay);
+  void announce_win() { won.run(); }
+  void announce_loss();
+
+  Ref<Object> finish_line_;
+  bool is_decided_ = false;
+};
+
+}  // namespace game
