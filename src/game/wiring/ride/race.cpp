@@ -1,7 +1,8 @@
-#include "game/wiring/ride/race_referee.hpp"
+#include "game/wiring/ride/race.hpp"
 
 #include "game/foundation/flow/singletons.hpp"
 #include "game/foundation/sound/sound_manager.hpp"
+#include "game/foundation/storage/data_manager.hpp"
 #include "game/level_play/ride/finish_line.hpp"
 #include "game/level_play/ride/level_controller.hpp"
 #include "game/riding/bike.hpp"
@@ -18,7 +19,16 @@ bool player_is_down() { return RBike::obj && RBike::obj->holded != RBike::riding
 
 }  // namespace
 
-static const Register<RaceReferee> registered;
+static const Register<RivalChoice, RaceReferee> registered;
+
+void RivalChoice::describe(Reflection<RivalChoice>& r) {
+  r.field("usual", &RivalChoice::usual).field("other", &RivalChoice::other).field("usual_bike", &RivalChoice::usual_bike);
+}
+
+void RivalChoice::on_start() {
+  const bool is_taken = _DataManager::Instance && _DataManager::Instance->CurrentCarNo == usual_bike - 1;
+  (is_taken ? other : usual)->show();
+}
 
 void RaceReferee::describe(Reflection<RaceReferee>& r) {
   r.field("won", &RaceReferee::won).field("lost", &RaceReferee::lost);

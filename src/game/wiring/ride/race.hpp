@@ -4,6 +4,18 @@
 
 namespace game {
 
+/// Shows the usual opponent, or the other one when the player rides the same bike.
+class RivalChoice final : public Behaviour {
+ public:
+  Ref<Object> usual, other;
+  int usual_bike = 1;  ///< from 1
+
+  static void describe(Reflection<RivalChoice>& r);
+
+ private:
+  void on_start() override;
+};
+
 /// Decides a race, once. The player wins by finishing first, and loses by finishing later, crashing or quitting.
 class RaceReferee final : public Behaviour {
  public:
