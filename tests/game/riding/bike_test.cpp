@@ -228,8 +228,10 @@ TEST_F(RideCamera, EasesToTheFirstViewThatIsSet) {
     bool first, second, third, failing;
     float distance, angle;
   };
-  for (const Case& view : {Case{true, false, true, true, 10, 10}, {false, true, true, false, 15, 10},
-                           {false, false, true, false, 15, 40}, {false, false, false, false, 4, 20},
+  for (const Case& view : {Case{true, false, true, true, 10, 10},
+                           {false, true, true, false, 15, 10},
+                           {false, false, true, false, 15, 40},
+                           {false, false, false, false, 4, 20},
                            {false, false, false, true, 1, 40}}) {
     camera.Islongview = view.first;
     camera.Islongview2 = view.second;

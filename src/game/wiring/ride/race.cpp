@@ -22,7 +22,9 @@ bool player_is_down() { return RBike::obj && RBike::obj->holded != RBike::riding
 static const Register<RivalChoice, RaceReferee> registered;
 
 void RivalChoice::describe(Reflection<RivalChoice>& r) {
-  r.field("usual", &RivalChoice::usual).field("other", &RivalChoice::other).field("usual_bike", &RivalChoice::usual_bike);
+  r.field("usual", &RivalChoice::usual)
+      .field("other", &RivalChoice::other)
+      .field("usual_bike", &RivalChoice::usual_bike);
 }
 
 void RivalChoice::on_start() {

@@ -17,15 +17,17 @@ class Ragdoll final : public Behaviour {
 
  private:
   struct Part {
-    Ref<Body3D> body;
+    Ref<Collider3D> collider;
     Vec2 last_middle;
   };
 
   void on_start() override;
   void on_physics_step() override;
   void on_frame() override;
+  void rebound();
   void let_go();
   void tumble_wreck();
+  void watch_parts_of(Object& whole);
   void keep_above_ground();
 
   Ref<RBike> bike_;
