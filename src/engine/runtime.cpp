@@ -11,6 +11,7 @@
 #include "engine/scene/game_time.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/services/deliveries.hpp"
 #include "engine/services/settings.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/screen_layer.hpp"
@@ -49,6 +50,7 @@ void Runtime::frame(const std::function<void()>& draw) {
   game_time::begin_frame();
   input::begin_frame();
   web::poll();
+  deliveries::run();
   ui::follow_window();
   ui::process_input();
 

@@ -116,7 +116,7 @@ TEST_F(Tweens, LoopsPathsValuesAndWobbles) {
 }
 
 TEST(Eases, EachRunsFromZeroToOneWithoutAJump) {
-  for (int index = 0; !enum_names<Ease>[index].empty(); ++index) {
+  for (int index = 0; !name_of(static_cast<Ease>(index)).empty(); ++index) {
     const auto ease = static_cast<Ease>(index);
     for (float t = 0; t < 1; t += 0.001f)
       ASSERT_NEAR(eased(ease, t), eased(ease, t + 0.001f), 0.06f) << name_of(ease) << t;
