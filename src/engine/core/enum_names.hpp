@@ -42,7 +42,8 @@ template <class Enum>
 constexpr std::optional<Enum> enum_named(std::string_view text) {
   const auto same_letter = [](char name, char given) { return name == given || (name == '_' && given == '-'); };
   for (int at = 0; std::cmp_less(at, enum_names<Enum>.size()) && !text.empty(); ++at) {
-    if (std::ranges::equal(enum_names<Enum>[at], text, same_letter)) return static_cast<Enum>(at + detail::lowest_value);
+    if (std::ranges::equal(enum_names<Enum>[at], text, same_letter))
+      return static_cast<Enum>(at + detail::lowest_value);
   }
   return {};
 }

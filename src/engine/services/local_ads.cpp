@@ -23,7 +23,9 @@ LocalAds& LocalAds::instance() {
 
 Size LocalAds::smart_banner_size() const { return {screen::size().x / device_scale(), lowest_banner}; }
 
-Size LocalAds::adaptive_banner_size(int width) const { return {width, std::clamp(width / 8, lowest_banner, highest_banner)}; }
+Size LocalAds::adaptive_banner_size(int width) const {
+  return {width, std::clamp(width / 8, lowest_banner, highest_banner)};
+}
 
 void LocalAds::load_banner(const Request&, Size size, Anchor) {
   history.push_back(fmt::format("load banner {}x{}", size.x, size.y));

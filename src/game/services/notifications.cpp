@@ -15,7 +15,8 @@ void NotificationController::describe(Reflection<NotificationController>& r) {
   using N = NotificationController;
   r.field("LocalNotifications", &N::LocalNotifications).field("RewardTypeList", &N::RewardTypeList);
   r.field("RewardCoins", &N::RewardCoins).field("duration", &N::duration);
-  r.action("GetTimeNSetNotification", &N::GetTimeNSetNotification).action("checkNotificationTime", &N::checkNotificationTime);
+  r.action("GetTimeNSetNotification", &N::GetTimeNSetNotification)
+      .action("checkNotificationTime", &N::checkNotificationTime);
 }
 
 void NotificationController::on_start() {
@@ -71,7 +72,8 @@ void NotificationController::pull_schedule_closer(double hours_ahead) {
 void NotificationController::checkNotificationTime(int NotificationsCount) {
   for (int left = std::max(NotificationsCount, 1); left > 0; --left) {
     lasttime = nextTime = lasttime + hours{duration};
-    log::debug("------ checkNotificationTime nextTime={}:::hours={}", format_date_time(nextTime), total_hours(nextTime - currentTime));
+    log::debug("------ checkNotificationTime nextTime={}:::hours={}", format_date_time(nextTime),
+               total_hours(nextTime - currentTime));
   }
   store_time(keyy, lasttime);
 }
@@ -90,7 +92,8 @@ void NotificationController::HandleNotificationReceived(const push::Notification
   log::debug("HandleNotificationReceived: {}", notification.body);
   log::debug("displayType: {}", name_of(notification.display));
   if (!notification.additional_data) return log::debug("[HandleNotificationReceived] Additional Data == null");
-  log::debug("[HandleNotificationReceived] message {}, additionalData: {}", notification.body, push::to_json(*notification.additional_data));
+  log::debug("[HandleNotificationReceived] message {}, additionalData: {}", notification.body,
+             push::to_json(*notification.additional_data));
 }
 
 void NotificationController::PushService_permissionObserver(const push::Change<push::Permission>& change) {
@@ -104,7 +107,8 @@ void NotificationController::PushService_subscriptionObserver(const push::Change
   log::debug("SUBSCRIPTION stateChanges.to.subscribed: {}", to_text(change.to.subscribed));
 }
 
-void NotificationController::PushService_emailSubscriptionObserver(const push::Change<push::EmailSubscription>& change) {
+void NotificationController::PushService_emailSubscriptionObserver(
+    const push::Change<push::EmailSubscription>& change) {
   log::debug("EMAIL stateChanges.from.status: {}, {}", change.from.user_id, change.from.address);
   log::debug("EMAIL stateChanges.to.status: {}, {}", change.to.user_id, change.to.address);
 }

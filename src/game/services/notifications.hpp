@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/services/push.hpp"
-#include "game/services/stored_time.hpp"
 #include "game/prelude.hpp"
+#include "game/services/stored_time.hpp"
 
 namespace game {
 

@@ -20,8 +20,9 @@ double total_hours(TimeSpan span) { return std::chrono::duration<double, std::ch
 std::string span_text(TimeSpan span) {
   const std::chrono::hh_mm_ss parts{span};
   const auto hours = parts.hours().count();
-  return fmt::format("{}{}{:02}:{:02}:{:02}", parts.is_negative() ? "-" : "", hours < 24 ? "" : fmt::format("{}.", hours / 24),
-                     hours % 24, parts.minutes().count(), parts.seconds().count());
+  return fmt::format("{}{}{:02}:{:02}:{:02}", parts.is_negative() ? "-" : "",
+                     hours < 24 ? "" : fmt::format("{}.", hours / 24), hours % 24, parts.minutes().count(),
+                     parts.seconds().count());
 }
 
 }  // namespace game

@@ -12,14 +12,16 @@ class Ads : public GameTest {
  protected:
   void load_scheduler(std::string_view sequences, std::string_view attributes = "") {
     load(fmt::format(R"(<object><AdManager {}>{}</AdManager></object>
-                        <object><OnRewardedComplete/><RemoteValues/><MainMenuScripts/></object>)", attributes, sequences));
+                        <object><OnRewardedComplete/><RemoteValues/><MainMenuScripts/></object>)",
+                     attributes, sequences));
     wait(1);
   }
   /// What the request puts on screen, or "-".
   std::string shown_by(const std::function<void()>& request) {
     networks.history.clear();
     request();
-    const auto found = std::ranges::find_if(networks.history, [](const std::string& line) { return line.starts_with("show"); });
+    const auto found =
+        std::ranges::find_if(networks.history, [](const std::string& line) { return line.starts_with("show"); });
     const std::string shown = found == networks.history.end() ? "-" : std::string{words(*found).back()};
     frames(3);
     networks.end_video(ending);
@@ -60,10 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SequenceCase{"InTurn", "adSequence='NETAINTERSTITIAL, VEXAADS'", full, "interstitial - interstitial default"},
         SequenceCase{"AsShipped", "adSequence='NETAINTERSTITIAL, VEXAADS'", {}, "- - - -"},
-        SequenceCase{"FailOver", "adSequence='VEXAADS' failOver='NETAREWARDEDVIDEO'", full, "video default default default"},
+        SequenceCase{"FailOver", "adSequence='VEXAADS' failOver='NETAREWARDEDVIDEO'", full,
+                     "video default default default"},
         SequenceCase{"NoFailOverFromEmpty", "adSequence='EMPTY' failOver='NETAREWARDEDVIDEO'", full, "- - - -"},
-        SequenceCase{"SkipFirst", "adSequence='NETAINTERSTITIAL, EMPTY' skipFirst='true'", full, "- interstitial - interstitial"},
-        SequenceCase{"NotStartedByItsPlacement", "adSequence='VEXAADSREWARDEDVIDEO, VEXAADS'", full, "- - rewardedVideo default"},
+        SequenceCase{"SkipFirst", "adSequence='NETAINTERSTITIAL, EMPTY' skipFirst='true'", full,
+                     "- interstitial - interstitial"},
+        SequenceCase{"NotStartedByItsPlacement", "adSequence='VEXAADSREWARDEDVIDEO, VEXAADS'", full,
+                     "- - rewardedVideo default"},
         SequenceCase{"NoNetworks", "failOver='NETAINTERSTITIAL'", full, "- - - -"}),
     [](const auto& test) { return test.param.name; });
 
@@ -99,17 +104,22 @@ TEST_F(Ads, OnlyAFinishedVideoPaysAndOnlyOnceForEachArming) {
 
 TEST_F(Ads, EachScreenAsksOnEveryNthUseOfItsOwn) {
   const std::vector<std::tuple<std::string, std::string, int, std::string>> screens{
-      {"mainMenuAds", "mainMenuAds", 3, "--i--i"},           {"pauseAds", "pauseMenuAds", 1, "iiiiii"},
-      {"pauseHomeAds", "pauseHomeAds", 0, "------"},         {"pauseRestartAds", "pauseRestartAds", 2, "-v-v-v"},
-      {"gameOverScreenAds", "gameOverScreeenAds", 4, "---i--"}, {"gameOverHomeAds", "gameOverHomeAds", -1, "------"},
-      {"gameOverNextAds", "gameOverNextAds", 5, "----i-"},   {"gameOverRestartAds", "gameOverRestartAds", 6, "-----v"},
+      {"mainMenuAds", "mainMenuAds", 3, "--i--i"},
+      {"pauseAds", "pauseMenuAds", 1, "iiiiii"},
+      {"pauseHomeAds", "pauseHomeAds", 0, "------"},
+      {"pauseRestartAds", "pauseRestartAds", 2, "-v-v-v"},
+      {"gameOverScreenAds", "gameOverScreeenAds", 4, "---i--"},
+      {"gameOverHomeAds", "gameOverHomeAds", -1, "------"},
+      {"gameOverNextAds", "gameOverNextAds", 5, "----i-"},
+      {"gameOverRestartAds", "gameOverRestartAds", 6, "-----v"},
       {"MainMenuPlay", "unused", 0, "iiiiii"}};
   for (const auto& [action, name, every, expected] : screens) remote_settings::set_int(name, every);
   networks.stock.interstitials = true;
   load_scheduler("<adSequences adSequence='NETAINTERSTITIAL'/><adSequences adSequence='NETAREWARDEDVIDEO'/>");
   for (const auto& [action, name, every, expected] : screens) {
     std::string shown;
-    for (int use = 0; use < 6; ++use) shown += shown_by([&, &a = action] { the<RemoteValues>().object().send(a); }).front();
+    for (int use = 0; use < 6; ++use)
+      shown += shown_by([&, &a = action] { the<RemoteValues>().object().send(a); }).front();
     EXPECT_EQ(shown, expected) << action;
   }
 }

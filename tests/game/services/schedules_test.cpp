@@ -78,9 +78,11 @@ TEST_F(Schedules, PushEventsAreLoggedOnALaterFrameAndTextsGoRound) {
   push::LocalService::instance().subscribe("user7");
   EXPECT_THAT(debug_lines, IsEmpty());
   frames();
-  EXPECT_THAT(debug_lines, testing::IsSupersetOf(
-      {"displayType: Notification", R"([HandleNotificationReceived] message Ride!, additionalData: {"say":"\u0022go\u0022"})",
-       "PERMISSION stateChanges.to.status: Authorized", "SUBSCRIPTION stateChanges.to.userId: user7"}));
+  EXPECT_THAT(debug_lines,
+              testing::IsSupersetOf(
+                  {"displayType: Notification",
+                   R"([HandleNotificationReceived] message Ride!, additionalData: {"say":"\u0022go\u0022"})",
+                   "PERMISSION stateChanges.to.status: Authorized", "SUBSCRIPTION stateChanges.to.userId: user7"}));
   for (const int index : {1, 0, 1}) {
     controller.GoToNextNotification();
     EXPECT_EQ(settings::get_int("LastUsedNotificationID"), index);

@@ -16,7 +16,8 @@ std::optional<Size> size_of(BannerSize size) {
   if (has_index(fixed, static_cast<int>(size))) return fixed[static_cast<size_t>(size)];
   if (size == BannerSize::SmartBanner) return network.smart_banner_size();
   // A window's safe area is all of it.
-  if (size == BannerSize::AdaptiveBanner) return network.adaptive_banner_size(static_cast<int>(screen::size().x / network.device_scale()));
+  if (size == BannerSize::AdaptiveBanner)
+    return network.adaptive_banner_size(static_cast<int>(screen::size().x / network.device_scale()));
   return {};
 }
 
@@ -25,7 +26,9 @@ std::optional<Size> size_of(BannerSize size) {
 static const Register<AdManager> registered;
 
 void AdSequence::describe(Reflection<AdSequence>& r) {
-  r.field("adSequence", &AdSequence::adSequence).field("failOver", &AdSequence::failOver).field("skipFirst", &AdSequence::skipFirst);
+  r.field("adSequence", &AdSequence::adSequence)
+      .field("failOver", &AdSequence::failOver)
+      .field("skipFirst", &AdSequence::skipFirst);
 }
 
 void BannerAndInterstitial::request_banner(const std::string& unit_id, Size size, Anchor position) {
@@ -45,7 +48,9 @@ void BannerAndInterstitial::request_interstitial(const std::string& unit_id) {
   load_next();
 }
 
-bool BannerAndInterstitial::show_interstitial() const { return failures_ <= most_retries && ads::display_network().show_interstitial(); }
+bool BannerAndInterstitial::show_interstitial() const {
+  return failures_ <= most_retries && ads::display_network().show_interstitial();
+}
 
 void BannerAndInterstitial::load_next() { ads::display_network().load_interstitial(styled_request(interstitial_id_)); }
 
@@ -58,7 +63,9 @@ void BannerAndInterstitial::retry(const std::string& why) {
 
 void AdManager::describe(Reflection<AdManager>& r) {
   using A = AdManager;
-  r.field("adSequences", &A::adSequences).field("netABanner", &A::netABanner).field("netABannerSize", &A::netABannerSize);
+  r.field("adSequences", &A::adSequences)
+      .field("netABanner", &A::netABanner)
+      .field("netABannerSize", &A::netABannerSize);
   r.field("netABannerPosition", &A::netABannerPosition).field("BannerID", &A::BannerID);
   r.field("InterstitialID", &A::InterstitialID).field("RewardedID", &A::RewardedID).field("VexaAdsID", &A::VexaAdsID);
   r.action("ShowSequence", &A::ShowSequence).action("ShowBanner", &A::ShowBanner).action("HideBanner", &A::HideBanner);
@@ -122,7 +129,9 @@ void AdManager::ShowFailover(AdNetwork current, AdNetwork failOver) {
   if (failOver != current) showAdNetwork(failOver);
 }
 
-void AdManager::ShowDefaultFailover(AdNetwork current) { ShowFailover(current, entry(adSequences, currentSeqNum).failOver); }
+void AdManager::ShowDefaultFailover(AdNetwork current) {
+  ShowFailover(current, entry(adSequences, currentSeqNum).failOver);
+}
 
 bool AdManager::showAdNetwork(AdNetwork network) {
   switch (network) {

@@ -49,7 +49,9 @@ void RemoteValues::show(int sequence) const {
   if (const auto scheduler = AdManager ? AdManager : game::AdManager::_instance) scheduler->ShowSequence(sequence);
 }
 
-void MainMenuScripts::describe(Reflection<MainMenuScripts>& r) { r.action("MainMenuPlay", &MainMenuScripts::MainMenuPlay); }
+void MainMenuScripts::describe(Reflection<MainMenuScripts>& r) {
+  r.action("MainMenuPlay", &MainMenuScripts::MainMenuPlay);
+}
 
 void MainMenuScripts::MainMenuPlay() {
   if (AdManager::_instance) AdManager::_instance->ShowSequence(0);

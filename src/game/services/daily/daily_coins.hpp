@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/services/stored_time.hpp"
 #include "game/prelude.hpp"
+#include "game/services/stored_time.hpp"
 
 namespace game {
 

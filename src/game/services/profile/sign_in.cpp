@@ -8,11 +8,14 @@ constexpr std::string_view signed_in_key = "IsGoogleAuthenticate";
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool is_plain_name(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; });
+  return !text.empty() && std::ranges::all_of(text, [](char c) {
+    return is_letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+  });
 }
 
 bool is_top_level_domain(std::string_view text) {
-  static const std::vector<std::string_view> known = words("com edu info gov int mil net org biz name museum coop aero pro tv");
+  static const std::vector<std::string_view> known =
+      words("com edu info gov int mil net org biz name museum coop aero pro tv");
   return (text.size() == 2 && std::ranges::all_of(text, is_letter)) || std::ranges::count(known, text) > 0;
 }
 
@@ -22,7 +25,8 @@ static const Register<PlayServicesController, emailValidator> registered;
 
 void PlayServicesController::describe(Reflection<PlayServicesController>& r) {
   r.field("UnlockAchievementsInLvls", &PlayServicesController::UnlockAchievementsInLvls);
-  r.action("CheckAutoSignIn", &PlayServicesController::CheckAutoSignIn).action("SignIn", &PlayServicesController::SignIn);
+  r.action("CheckAutoSignIn", &PlayServicesController::CheckAutoSignIn)
+      .action("SignIn", &PlayServicesController::SignIn);
 }
 
 void PlayServicesController::CheckAutoSignIn() {
@@ -46,7 +50,8 @@ bool emailValidator::IsValidEmail(std::string_view email) {
   if (halves.size() != 2 || !is_plain_name(halves[0]) || halves[0].starts_with('.')) return false;
   const std::string_view host = halves[1];
   const size_t dot = host.rfind('.');
-  return dot != std::string_view::npos && is_plain_name(host.substr(0, dot)) && is_top_level_domain(host.substr(dot + 1));
+  return dot != std::string_view::npos && is_plain_name(host.substr(0, dot)) &&
+         is_top_level_domain(host.substr(dot + 1));
 }
 
 }  // namespace game
