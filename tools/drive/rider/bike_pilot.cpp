@@ -33,6 +33,12 @@ struct Aim {
   float angle, seconds, tolerance;
 };
 
+/// A scene file that the driver was started in is known by its own path.
+std::string track_name() {
+  if (scenes::active_name().find('/') != std::string::npos) return scenes::active_name();
+  return fmt::format("world{}/level{}", SelectWorld_QX::selectedWorld, LevelSelection_Korvane::SelectedLevel);
+}
+
 /// Prints the way that the bike takes, and each of its jumps.
 class Trace {
  public:
@@ -74,8 +80,7 @@ class BikePilot final : public Pilot {
  public:
   BikePilot(Session& session, const RideOptions& options)
       : options_(options),
-        hints_(Hints::of(
-            fmt::format("world{}/level{}", SelectWorld_QX::selectedWorld, LevelSelection_Korvane::SelectedLevel))),
+        hints_(Hints::of(track_name())),
         last_(Sight::of(*bike_)) {
     if (options.trace) trace_.emplace(session);
     std::erase_if(hints_.stops, [&](const Hints::Stop& stop) { return stop.x + stop_slack < last_.position.x; });

@@ -1,0 +1,50 @@
+#include "game/menus/hub/level_page.hpp"
+#include "game/menus/hub/world_page.hpp"
+#include "support.hpp"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+constexpr int frames_ridden = 20 * game_time::frames_per_second;
+
+/// The benchmark's arguments are the world and the level.
+void set_off(const benchmark::State& state) {
+  game::SelectWorld_QX::selectedWorld = static_cast<int>(state.range(0));
+  game::LevelSelection_Korvane::SelectedLevel = static_cast<int>(state.range(1));
+  scenes::load("Game_Main");
+  play("wait 0.1\nhold Up");
+}
+
+void RideLoad(benchmark::State& state) {
+  for (auto _ : state) set_off(state);
+}
+BENCHMARK(RideLoad)->Args({1, 1})->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// Logic and physics of each frame at full throttle.
+void RideLogic(benchmark::State& state) {
+  set_off(state);
+  Timings frames;
+  for (auto _ : state) frames.measure([] { game().run_frames(); });
+  frames.report(state, "frame");
+}
+BENCHMARK(RideLogic)->Args({1, 1})->Iterations(frames_ridden)->Unit(benchmark::kMillisecond);
+
+/// The same ride, drawn at 1280 x 720 without antialiasing.
+void RideDrawn(benchmark::State& state) {
+  set_off(state);
+  game().draw(false).finish();
+  Timings pictures;
+  for (auto _ : state) {
+    game().run_frames();
+    pictures.measure([] { game().draw(false).finish(); });
+  }
+  pictures.report(state, "picture");
+  state.counters["pictures_a_second"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+  state.counters["peak_mib"] = peak_memory_mib();
+}
+BENCHMARK(RideDrawn)->Args({1, 1})->Iterations(frames_ridden)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
