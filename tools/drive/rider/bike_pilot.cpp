@@ -79,9 +79,7 @@ class Trace {
 class BikePilot final : public Pilot {
  public:
   BikePilot(Session& session, const RideOptions& options)
-      : options_(options),
-        hints_(Hints::of(track_name())),
-        last_(Sight::of(*bike_)) {
+      : options_(options), hints_(Hints::of(track_name())), last_(Sight::of(*bike_)) {
     if (options.trace) trace_.emplace(session);
     std::erase_if(hints_.stops, [&](const Hints::Stop& stop) { return stop.x + stop_slack < last_.position.x; });
   }
