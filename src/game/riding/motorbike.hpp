@@ -14,7 +14,9 @@ inline constexpr std::string_view rear_wheel = "coll_rear_wheel";
 inline constexpr std::string_view body = "BikeCollisionBody";
 inline constexpr std::string_view opponent_tag = "Opponent";
 
-inline bool is_wheel(const Collider& collider) { return collider.name() == front_wheel || collider.name() == rear_wheel; }
+inline bool is_wheel(const Collider& collider) {
+  return collider.name() == front_wheel || collider.name() == rear_wheel;
+}
 }  // namespace bike_parts
 
 /// The physics that the player's bike and the opponent's share. They differ in who works the controls, and in how

@@ -9,14 +9,19 @@ constexpr std::string_view moving_tag = "moveObj";
 
 /// An axis name other than x, y or z moves nothing.
 void move_level_with(Object& piece, const Object& mark, std::string_view axis_name, const Tween& tween) {
-  if (const auto axis = enum_named<Axis>(axis_name)) move_to(piece, tween.along(*axis, mark.position()[static_cast<int>(*axis)]));
+  if (const auto axis = enum_named<Axis>(axis_name))
+    move_to(piece, tween.along(*axis, mark.position()[static_cast<int>(*axis)]));
 }
 
-void draw_towards(Object& piece, const Object& goal, float rate) { piece.set_pose(lerp(piece.pose(), goal.pose(), rate * game_time::delta())); }
+void draw_towards(Object& piece, const Object& goal, float rate) {
+  piece.set_pose(lerp(piece.pose(), goal.pose(), rate * game_time::delta()));
+}
 
 }  // namespace
 
-static const Register<fallingCube, TrackFill, TrackFill3, steps, truckCarrier, circleComponent1, AngleRotateTrigger, LighupBitches> registered;
+static const Register<fallingCube, TrackFill, TrackFill3, steps, truckCarrier, circleComponent1, AngleRotateTrigger,
+                      LighupBitches>
+    registered;
 
 void fallingCube::describe(Reflection<fallingCube>& r) {
   r.field("secsToWait", &fallingCube::secsToWait).field("forceVals", &fallingCube::forceVals);
@@ -45,7 +50,9 @@ void TrackFill::on_collision_enter(const Collision2D&) {
   fill();
 }
 
-void TrackFill::fill() const { move_level_with(*objectToMove, *refObject, axisToMove, {.time = timeTravel, .ease = Ease::spring}); }
+void TrackFill::fill() const {
+  move_level_with(*objectToMove, *refObject, axisToMove, {.time = timeTravel, .ease = Ease::spring});
+}
 
 void TrackFill3::describe(Reflection<TrackFill3>& r) {
   r.field("axisToMove", &TrackFill3::axisToMove).field("objectToMove", &TrackFill3::objectToMove);
@@ -55,11 +62,14 @@ void TrackFill3::describe(Reflection<TrackFill3>& r) {
 void TrackFill3::on_trigger_enter(Collider2D&) {
   constexpr float stagger = 0.2f;
   for (size_t i = 0; i < std::min(objectToMove.size(), refObject.size()); ++i) {
-    move_level_with(*objectToMove[i], *refObject[i], axisToMove, {.time = timeTravel, .delay = stagger * static_cast<float>(i)});
+    move_level_with(*objectToMove[i], *refObject[i], axisToMove,
+                    {.time = timeTravel, .delay = stagger * static_cast<float>(i)});
   }
 }
 
-void steps::describe(Reflection<steps>& r) { r.field("objectToMove", &steps::objectToMove).field("xPos", &steps::xPos); }
+void steps::describe(Reflection<steps>& r) {
+  r.field("objectToMove", &steps::objectToMove).field("xPos", &steps::xPos);
+}
 
 void steps::on_collision_enter(const Collision2D&) {
   if (object().tag() != moving_tag || !std::exchange(colOnce, false)) return;
@@ -103,11 +113,16 @@ void truckCarrier::hand_bike_to(Object* parent) const {
   if (wheels && wheels->parent() && !is_wrecked) wheels->parent()->set_parent(parent);
 }
 
-void truckCarrier::move_gate(Object& gate, float rise) { move_to(gate, {.y = gate.position().y + rise, .time = 0.2f, .ease = Ease::spring}); }
+void truckCarrier::move_gate(Object& gate, float rise) {
+  move_to(gate, {.y = gate.position().y + rise, .time = 0.2f, .ease = Ease::spring});
+}
 
 void circleComponent1::describe(Reflection<circleComponent1>& r) {
   using C = circleComponent1;
-  r.field("duration", &C::duration).field("delay", &C::delay).field("targetObj", &C::targetObj).field("speed", &C::speed);
+  r.field("duration", &C::duration)
+      .field("delay", &C::delay)
+      .field("targetObj", &C::targetObj)
+      .field("speed", &C::speed);
   r.action("rotate", &C::rotate);
 }
 
@@ -121,14 +136,18 @@ Routine circleComponent1::delaytoRotate() {
 
 void circleComponent1::on_frame() {
   if (!canRotate || !targetObj) return;
-  draw_towards(*Ref{object().parent()}, object().tag() == moving_tag ? *targetObj : *Ref{targetObj->parent()}, duration);
+  draw_towards(*Ref{object().parent()}, object().tag() == moving_tag ? *targetObj : *Ref{targetObj->parent()},
+               duration);
 }
 
 void circleComponent1::rotate() { draw_towards(object(), *targetObj, speed); }
 
 void AngleRotateTrigger::describe(Reflection<AngleRotateTrigger>& r) {
   using A = AngleRotateTrigger;
-  r.field("duration", &A::duration).field("delay", &A::delay).field("objectToMove", &A::objectToMove).field("targetObj", &A::targetObj);
+  r.field("duration", &A::duration)
+      .field("delay", &A::delay)
+      .field("objectToMove", &A::objectToMove)
+      .field("targetObj", &A::targetObj);
 }
 
 void AngleRotateTrigger::on_collision_enter_3d(const Collision3D& collision) {
@@ -145,7 +164,9 @@ void AngleRotateTrigger::on_frame() {
   if (canRotate) draw_towards(*objectToMove, *targetObj, duration);
 }
 
-void LighupBitches::describe(Reflection<LighupBitches>& r) { r.field("Fire1", &LighupBitches::Fire1).field("Fire2", &LighupBitches::Fire2); }
+void LighupBitches::describe(Reflection<LighupBitches>& r) {
+  r.field("Fire1", &LighupBitches::Fire1).field("Fire2", &LighupBitches::Fire2);
+}
 
 void LighupBitches::on_trigger_enter(Collider2D& other) {
   log::debug("Bike Enetered in trigger :{}", object().name());

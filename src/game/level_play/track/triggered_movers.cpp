@@ -69,7 +69,9 @@ void Bounceobj::Resetpos() {
   rearm();
 }
 
-void TweenPath::describe(Reflection<TweenPath>& r) { r.field("name", &TweenPath::name).field("points", &TweenPath::points); }
+void TweenPath::describe(Reflection<TweenPath>& r) {
+  r.field("name", &TweenPath::name).field("points", &TweenPath::points);
+}
 
 void Moveinpath::describe(Reflection<Moveinpath>& r) {
   using M = Moveinpath;
@@ -82,7 +84,9 @@ void Moveinpath::carry() {
   constexpr float lift_seconds = 0.15f;
   if (!Pointmove) return;
   // The world height serves as a local one, so the piece's parent belongs at y = 0.
-  move_to(object(), {.y = object().position().y + Heightvalue, .time = lift_seconds, .ease = Ease::linear, .space = Space::local});
+  move_to(
+      object(),
+      {.y = object().position().y + Heightvalue, .time = lift_seconds, .ease = Ease::linear, .space = Space::local});
   move_to(object(), {.xyz = Pointmove->position(), .time = Timetofinish, .delay = lift_seconds, .ease = Ease::linear});
   if (Count >= count_of(Movepos) - 1) return;
   ++Count;
@@ -92,11 +96,14 @@ void Moveinpath::carry() {
 void Moveinpath::follow_path() {
   const std::vector<TweenPath*> paths = find_components<TweenPath>();
   const auto path = std::ranges::find(paths, Pathstring, &TweenPath::name);
-  if (path != paths.end()) move_along(object(), (*path)->points, {.time = Timetofinish, .ease = Ease::linear, .space = Space::local});
+  if (path != paths.end())
+    move_along(object(), (*path)->points, {.time = Timetofinish, .ease = Ease::linear, .space = Space::local});
 }
 
 void Movefwd::describe(Reflection<Movefwd>& r) {
-  r.field("Speedmove", &Movefwd::Speedmove).field("Maxspeed", &Movefwd::Maxspeed).action("Startnow", &Movefwd::Startnow);
+  r.field("Speedmove", &Movefwd::Speedmove)
+      .field("Maxspeed", &Movefwd::Maxspeed)
+      .action("Startnow", &Movefwd::Startnow);
 }
 
 void Movefwd::on_collision_stay(const Collision2D& collision) {
@@ -125,7 +132,8 @@ void Simplemove::describe(Reflection<Simplemove>& r) {
 }
 
 void Simplemove::Startnow() {
-  move_to(object(), Tween{.time = timetofinish, .delay = delayvalue, .space = Space::local}.along(Axisname, Valuetomove));
+  move_to(object(),
+          Tween{.time = timetofinish, .delay = delayvalue, .space = Space::local}.along(Axisname, Valuetomove));
 }
 
 }  // namespace game

@@ -58,7 +58,8 @@ void BikeTrigger::pass_save_point(const Collider2D& body) {
     if (RBike::obj) RBike::obj->SafePointPos_MultiPlayer = place;
     return;
   }
-  if (const auto opponent = RBikeOpponent::Instance(); opponent && in_race && Menu_Korvane::Is_Ai && is_opponent(body)) {
+  if (const auto opponent = RBikeOpponent::Instance();
+      opponent && in_race && Menu_Korvane::Is_Ai && is_opponent(body)) {
     opponent->Safepoint_op = {place.x, place.y, opponent_depth};
   }
   if (!in_race) GameController::savepoint = place;

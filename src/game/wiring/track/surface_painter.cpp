@@ -17,7 +17,8 @@ float noise(float x, int row) { return Random{static_cast<uint32_t>(round_to_int
 
 class RunPainter {
  public:
-  RunPainter(MeshChunks& chunks, const TrackPlan::Run& run, float floor) : chunks_(chunks), run_(run), points_(run.points), floor_(floor) {}
+  RunPainter(MeshChunks& chunks, const TrackPlan::Run& run, float floor)
+      : chunks_(chunks), run_(run), points_(run.points), floor_(floor) {}
 
   void paint() {
     for (const Element& layer : run_.surface->children) {
@@ -38,7 +39,9 @@ class RunPainter {
   }
 
  private:
-  void quad(const std::array<Vec3, 4>& corners, const Finish& finish) { chunks_.at(corners[0].x).add(shapes::face(corners), finish); }
+  void quad(const std::array<Vec3, 4>& corners, const Finish& finish) {
+    chunks_.at(corners[0].x).add(shapes::face(corners), finish);
+  }
 
   void band(size_t end, Vec2 from, Vec2 to, const Finish& finish) {
     const Point &a = points_[end - 1], &b = points_[end];
@@ -53,14 +56,16 @@ class RunPainter {
     for (size_t i = 1; i < points_.size(); ++i) {
       const float shade = 1 + vary * noise(points_[i].at.x + points_[i].at.y, 0);
       for (int edge = 1; edge < count_of(profile); ++edge) {
-        band(i, profile[edge - 1], profile[edge], {.colour = entry_or_first(palette, edge - 1).shaded(shade), .glow = glow});
+        band(i, profile[edge - 1], profile[edge],
+             {.colour = entry_or_first(palette, edge - 1).shaded(shade), .glow = glow});
       }
     }
     for (const Point* end : {&points_.front(), &points_.back()}) {
       std::vector<shapes::Ring> lid(2);
       for (const Vec2 across : profile) {
         lid[0].push_back(on_road(*end, across));
-        lid[1].push_back(on_road(*end, across) + Vec3{perpendicular(end->up) * (end == &points_.back() ? 0.01f : -0.01f), 0});
+        lid[1].push_back(on_road(*end, across) +
+                         Vec3{perpendicular(end->up) * (end == &points_.back() ? 0.01f : -0.01f), 0});
       }
       chunks_.at(end->at.x).add(shapes::loft(lid), {.colour = entry(palette, 0), .glow = glow});
     }
@@ -75,24 +80,28 @@ class RunPainter {
     const float vary = layer.get("vary", 0.f);
     const auto corner = [&](const Point& point, int row, bool front) {
       const float top = point.at.y - below_road;
-      const float y = std::min(top, floor_ - 1 + thickness * (static_cast<float>(row) + 0.5f * rough * noise(point.at.x, row)));
+      const float y =
+          std::min(top, floor_ - 1 + thickness * (static_cast<float>(row) + 0.5f * rough * noise(point.at.x, row)));
       const float out = (top - y) * flare + std::min(top - y, 1.f) * rough * (1 + noise(point.at.x, row + 50));
       return Vec3{point.at.x, y, front ? depths.x - out : depths.y + out};
     };
     const auto wall = [&](const Point& left, bool left_front, const Point& right, bool right_front) {
       for (int row = 0; floor_ - 1 + thickness * static_cast<float>(row - 1) < std::max(left.at.y, right.at.y); ++row) {
-        quad({corner(left, row, left_front), corner(right, row, right_front), corner(right, row + 1, right_front), corner(left, row + 1, left_front)},
+        quad({corner(left, row, left_front), corner(right, row, right_front), corner(right, row + 1, right_front),
+              corner(left, row + 1, left_front)},
              {.colour = entry(strata, row % std::max(count_of(strata), 1)), .vary = vary});
       }
     };
-    for (size_t i = 0; i + 1 < points_.size(); i += 2) wall(points_[i], true, points_[std::min(i + 2, points_.size() - 1)], true);
+    for (size_t i = 0; i + 1 < points_.size(); i += 2)
+      wall(points_[i], true, points_[std::min(i + 2, points_.size() - 1)], true);
     wall(points_.front(), false, points_.front(), true);
     wall(points_.back(), true, points_.back(), false);
   }
 
   /// Pairs of legs down to the floor, tied together in bays when they are braced.
   void trestle(const Element& layer) {
-    const float radius = layer.get<float>("radius"), half = layer.get<float>("half_width"), under = layer.get<float>("under");
+    const float radius = layer.get<float>("radius"), half = layer.get<float>("half_width"),
+                under = layer.get<float>("under");
     const float bay = layer.get("bay", 0.f);
     const Finish finish{.colour = layer.get<Colour>("colour"), .vary = 0.08f};
     const auto beam = [&](Vec3 from, Vec3 to, float share) {
@@ -121,7 +130,8 @@ class RunPainter {
     const bool upright = layer.get("upright", false);
     for (const Point& point : spaced(layer.get<float>("spacing"))) {
       Random random{static_cast<uint32_t>(round_to_int(point.at.x) + layer.origin.line)};
-      if (random.value() >= chance || layer.children.empty() || (upright && (point.up.y < 0.93f || !run_.is_supported))) continue;
+      if (random.value() >= chance || layer.children.empty() || (upright && (point.up.y < 0.93f || !run_.is_supported)))
+        continue;
       const Mat4 place = compose({point.at, 0}, turn_about(z_axis, upright ? 0 : angle_of(point.up) - 90));
       add_model_element(chunks_.at(point.at.x), layer.children[random.whole(0, count_of(layer.children))], place);
     }
@@ -147,7 +157,8 @@ class RunPainter {
     const int count = std::max(1, round_to_int(length / spacing));
     std::vector<Point> chosen;
     for (int i = 0; i <= count; ++i) {
-      const float place = lerp(0.4f, static_cast<float>(points_.size()) - 1.4f, static_cast<float>(i) / static_cast<float>(count));
+      const float place =
+          lerp(0.4f, static_cast<float>(points_.size()) - 1.4f, static_cast<float>(i) / static_cast<float>(count));
       const Point &a = points_[static_cast<size_t>(place)], &b = points_[static_cast<size_t>(place) + 1];
       chosen.push_back({lerp(a.at, b.at, glm::fract(place)), normalised(a.up + b.up)});
     }

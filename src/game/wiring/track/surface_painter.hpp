@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/render/mesh_builder.hpp"
-#include "game/wiring/track/track_plan.hpp"
 #include "game/prelude.hpp"
+#include "game/wiring/track/track_plan.hpp"
 
 namespace game {
 

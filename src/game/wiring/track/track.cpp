@@ -26,7 +26,8 @@ std::vector<Vec2> corners_of(const std::vector<Vec2>& line) {
   std::vector<Vec2> corners;
   for (size_t i = 0; i < line.size(); ++i) {
     const bool is_end = corners.empty() || i + 1 == line.size();
-    if (is_end || std::abs(cross(normalised(line[i] - corners.back()), normalised(line[i + 1] - line[i]))) > 2e-3f) corners.push_back(line[i]);
+    if (is_end || std::abs(cross(normalised(line[i] - corners.back()), normalised(line[i + 1] - line[i]))) > 2e-3f)
+      corners.push_back(line[i]);
   }
   return corners;
 }
@@ -41,7 +42,8 @@ class TrackBuilder {
     }
     // Runs that join share one outline, so that no wheel catches on a seam.
     for (auto first = plan_.runs.begin(); first != plan_.runs.end();) {
-      const auto last = std::find_if(first + 1, plan_.runs.end(), [&](const Run& run) { return !run.joins_previous || run.tag != first->tag; });
+      const auto last = std::find_if(first + 1, plan_.runs.end(),
+                                     [&](const Run& run) { return !run.joins_previous || run.tag != first->tag; });
       add_solid(root_, {std::exchange(first, last), last});
     }
     for (const TrackPlan::Loop& loop : plan_.loops) add_loop(loop);
@@ -76,7 +78,9 @@ class TrackBuilder {
       if (!thickness) line.insert(line.begin(), {line.front().x, plan_.floor});
       if (!thickness) line.emplace_back(line.back().x, plan_.floor);
       for (size_t i = 1; i < line.size(); ++i) {
-        hull.add(shapes::face(std::array<Vec3, 4>{{{line[i - 1], depths.x}, {line[i], depths.x}, {line[i], depths.y}, {line[i - 1], depths.y}}}), {});
+        hull.add(shapes::face(std::array<Vec3, 4>{
+                     {{line[i - 1], depths.x}, {line[i], depths.x}, {line[i], depths.y}, {line[i - 1], depths.y}}}),
+                 {});
       }
     }
     std::ranges::reverse_copy(corners_of(bottom), std::back_inserter(top));
@@ -90,7 +94,9 @@ class TrackBuilder {
 
   void add_loop(const TrackPlan::Loop& loop) {
     const Vec2 centre = loop.foot + Vec2{0, loop.radius};
-    const auto arc = [&](float from, float to) { return Run{loop.surface, inner_arc(centre, loop.radius, from, to), "Ground", false, false}; };
+    const auto arc = [&](float from, float to) {
+      return Run{loop.surface, inner_arc(centre, loop.radius, from, to), "Ground", false, false};
+    };
     Object& whole = root_.add_child("Loop");
     const auto way = [&](const Run& quarter, const Run& solid) {
       MeshChunks own;
@@ -100,7 +106,9 @@ class TrackBuilder {
       return LoopSwitch::Way{look, add_solid(whole, {&solid, 1})};
     };
     paint_run(chunks_, arc(0, 180), plan_.floor);
-    put(*markup::load(fmt::format("tracks/pieces/parts/loop_frame?radius={}&clearance={}", loop.radius, loop.foot.y - plan_.floor)), {loop.foot, 0});
+    put(*markup::load(fmt::format("tracks/pieces/parts/loop_frame?radius={}&clearance={}", loop.radius,
+                                  loop.foot.y - plan_.floor)),
+        {loop.foot, 0});
 
     Object& top = whole.add_child("Top");
     top.set_layer(ignore_raycast_layer);
@@ -135,13 +143,17 @@ class TrackBuilder {
 
   void add_surroundings() const {
     put(*markup::load(fmt::format("themes/{}/sky", plan_.theme)), {});
-    put(*markup::load(fmt::format("tracks/pieces/parts/floor?length={}&water={}", plan_.end - plan_.start, plan_.floor_is_water)), {plan_.start, plan_.floor, 0});
+    put(*markup::load(
+            fmt::format("tracks/pieces/parts/floor?length={}&water={}", plan_.end - plan_.start, plan_.floor_is_water)),
+        {plan_.start, plan_.floor, 0});
     // Each track enters the scenery at a place of its own.
     const int first_variant = round_to_int(plan_.end);
-    const int first = static_cast<int>(std::floor((std::max(plan_.start, range_.x) - scenery_behind) / backdrop_length));
+    const int first =
+        static_cast<int>(std::floor((std::max(plan_.start, range_.x) - scenery_behind) / backdrop_length));
     for (int n = first; static_cast<float>(n) * backdrop_length < std::min(plan_.end, range_.y) + scenery_ahead; ++n) {
       constexpr int variants = 60;
-      const std::string path = fmt::format("themes/{}/backdrop?n={}", plan_.theme, (first_variant + n + variants) % variants);
+      const std::string path =
+          fmt::format("themes/{}/backdrop?n={}", plan_.theme, (first_variant + n + variants) % variants);
       put(*markup::load(path), {static_cast<float>(n) * backdrop_length, plan_.floor, 0});
     }
   }
@@ -188,7 +200,9 @@ void LoopSwitch::on_trigger_enter(Collider2D& other) {
   if (other.name() == bike_parts::rear_wheel) open(out, in, 0.6f);
 }
 
-void EffectOnContact::describe(Reflection<EffectOnContact>& r) { r.field("effect", &EffectOnContact::effect).field("name", &EffectOnContact::name); }
+void EffectOnContact::describe(Reflection<EffectOnContact>& r) {
+  r.field("effect", &EffectOnContact::effect).field("name", &EffectOnContact::name);
+}
 
 void EffectOnContact::on_trigger_enter(Collider2D& other) {
   if (other.name() == name) spawn(*effect, {.position = other.object().position()});

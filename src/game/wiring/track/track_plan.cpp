@@ -50,7 +50,8 @@ class Surveyor {
       profile(length(), [rise = e.get<float>("rise")](float t) { return rise * ease_in_out(t); });
     } else if (e.name == "hill") {
       for (int n = e.get("count", 1); n > 0; --n) {
-        profile(length(), [height = e.get<float>("height")](float t) { return height * ease_in_out(1 - std::abs(2 * t - 1)); });
+        profile(length(),
+                [height = e.get<float>("height")](float t) { return height * ease_in_out(1 - std::abs(2 * t - 1)); });
       }
     } else if (e.name == "landing") {
       profile(length(), [drop = e.get<float>("drop")](float t) { return -drop * eased(Ease::out_quad, t); });
@@ -123,7 +124,9 @@ class Surveyor {
     has_finish_ = true;
   }
 
-  void place(std::string piece, const Element& cause) { plan_.items.push_back({{.name = std::move(piece), .origin = cause.origin}, at_}); }
+  void place(std::string piece, const Element& cause) {
+    plan_.items.push_back({{.name = std::move(piece), .origin = cause.origin}, at_});
+  }
 
   void flat(float length) {
     profile(length, [](float) { return 0.f; });
@@ -146,13 +149,15 @@ class Surveyor {
     const Vec2 centre = at_ + direction_at(from + 90) * side;
     const int count = strides_in(to_radians(std::abs(heading - from)) * radius);
     for (int i = 1; i <= count; ++i) {
-      step_to(centre - direction_at(lerp(from, heading, static_cast<float>(i) / static_cast<float>(count)) + 90) * side);
+      step_to(centre -
+              direction_at(lerp(from, heading, static_cast<float>(i) / static_cast<float>(count)) + 90) * side);
     }
   }
 
   void straight(float length) {
     const int count = strides_in(length);
-    for (int i = 0; i < count && length > 0; ++i) step_to(at_ + direction_at(heading_) * length / static_cast<float>(count));
+    for (int i = 0; i < count && length > 0; ++i)
+      step_to(at_ + direction_at(heading_) * length / static_cast<float>(count));
   }
 
   void leap(Vec2 offset) {
@@ -208,7 +213,8 @@ std::optional<TrackPlan::Point> TrackPlan::road_at(float x) const {
   for (const Run& run : runs) {
     for (size_t i = 1; i < run.points.size(); ++i) {
       const Point &a = run.points[i - 1], &b = run.points[i];
-      if (a.at.x <= x && x <= b.at.x) return Point{lerp(a.at, b.at, (x - a.at.x) / (b.at.x - a.at.x)), normalised(a.up + b.up)};
+      if (a.at.x <= x && x <= b.at.x)
+        return Point{lerp(a.at, b.at, (x - a.at.x) / (b.at.x - a.at.x)), normalised(a.up + b.up)};
     }
   }
   return {};
@@ -222,10 +228,12 @@ Asset<Element> TrackPlan::piece_for(const Item& item) const {
   std::string query;
   // A piece that declares these is told how high it stands and how far along it is.
   if (defaults->find("clearance")) query += fmt::format("clearance={:.1f}&", item.cursor.y - floor);
-  if (defaults->find("station")) query += fmt::format("station={:.0f}&", item.cursor.x + item.element.get("ahead", 0.f));
+  if (defaults->find("station"))
+    query += fmt::format("station={:.0f}&", item.cursor.x + item.element.get("ahead", 0.f));
   for (const Element::Attribute& attribute : item.element.attributes) {
     if (attribute.name == "ahead" || attribute.name == "up") continue;
-    if (!defaults->find(attribute.name)) item.element.fail(fmt::format("<{}> has no attribute \"{}\"", item.element.name, attribute.name));
+    if (!defaults->find(attribute.name))
+      item.element.fail(fmt::format("<{}> has no attribute \"{}\"", item.element.name, attribute.name));
     query += fmt::format("{}={}&", attribute.name, attribute.value);
   }
   return markup::load(path + "?" + query);
