@@ -43,7 +43,8 @@ TEST_F(ContactPieces, AFillMovesAlongItsAxisAlone) {
 }
 
 TEST_F(ContactPieces, ARowFillsInTurnAsFarAsItHasMarks) {
-  load_with(R"(<TrackFill3 axisToMove="y" objectToMove="Piece, Second, Zone" refObject="Mark, Mark" timeTravel="0.1"/>)");
+  load_with(
+      R"(<TrackFill3 axisToMove="y" objectToMove="Piece, Second, Zone" refObject="Mark, Mark" timeTravel="0.1"/>)");
   touch("Zone", "Anything");
   frames(5);
   EXPECT_THAT(piece(), IsAt(0, 6));

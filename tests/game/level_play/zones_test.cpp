@@ -13,7 +13,9 @@ using bike_parts::body, bike_parts::front_wheel, bike_parts::opponent_tag, bike_
 
 class Zones : public TrackTest {
  protected:
-  void start_with_bomb() { start(fmt::format(R"(<object name="Bomb">{}</object>)", zone(R"(name="BombShape")", "<BikeTrigger/>"))); }
+  void start_with_bomb() {
+    start(fmt::format(R"(<object name="Bomb">{}</object>)", zone(R"(name="BombShape")", "<BikeTrigger/>")));
+  }
 
   void start_with_save_point(std::string_view more_objects = "") {
     start(zone(R"(name="Save")", R"(<BikeTrigger savePointLight="." savePointLight2="."/>
@@ -105,10 +107,10 @@ TEST_F(Zones, EachViewZoneLeavesOnlyItsOwnView) {
   bike().set_enabled(false);  // standing still, it would clear the views
   const SmoothFollowCs& camera = *SmoothFollowCs::mee;
   const std::pair<const char*, std::array<bool, 3>> zones[] = {{"Longview2", {false, true, false}},
-                                                              {"Longview3", {false, false, true}},
-                                                              {"Longview", {true, false, false}},
-                                                              {"Ground", {true, false, false}},
-                                                              {"Normalview", {false, false, false}}};
+                                                               {"Longview3", {false, false, true}},
+                                                               {"Longview", {true, false, false}},
+                                                               {"Ground", {true, false, false}},
+                                                               {"Normalview", {false, false, false}}};
   for (const auto& [tag, views] : zones) {
     object("Zone").set_tag(tag);
     touch("Zone", front_wheel);
@@ -137,7 +139,8 @@ TEST_F(Zones, AFireTriggerLightsTheFireOfItsName) {
 }
 
 TEST_F(Zones, ACheckpointShowsItsMessageToAny3DCollider) {
-  load(R"(<object name="Zone"><BoxCollider3D trigger="true"/><CheckPointMsg FlashingButton="Button" Msg="Message"/></object>
+  load(
+      R"(<object name="Zone"><BoxCollider3D trigger="true"/><CheckPointMsg FlashingButton="Button" Msg="Message"/></object>
           <object name="Button" active="false"/><object name="Message" active="false"/>
           <object name="Ball" at="0 3"><Body3D/><SphereCollider3D/></object>)");
   EXPECT_TRUE(object("Button").is_active());
