@@ -10,7 +10,7 @@ namespace drive {
 namespace {
 
 /// The calls that end the game.
-constexpr std::array<std::string_view, 0> quitting_calls{};
+constexpr std::array quitting_calls{"ExitPopUp.YesClick"};
 
 bool would_quit(Vec2 place) {
   const Control* control = ui::control_at(place);

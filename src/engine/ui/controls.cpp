@@ -14,6 +14,7 @@ constexpr float wheel_speed = 8;      // units a frame, for one notch
 static const Register<Button, Toggle, Slider, ScrollList, TextField> registered;
 
 void Control::describe(Reflection<Control>& r) {
+  r.field("chosen_mark", &Control::chosen_mark);
   r.field("interactable", &Control::interactable).action("set_interactable", &Control::set_interactable);
 }
 

@@ -12,6 +12,8 @@ class Control : public Listed<Control, Component> {
  public:
   /// A control that is not interactable is greyed, and swallows touches.
   bool interactable = true;
+  /// For one of a row of choices: while it is not interactable it shows this, and is not greyed.
+  Ref<Object> chosen_mark;
 
   static void describe(Reflection<Control>& r);
   void set_interactable(bool on) { interactable = on; }

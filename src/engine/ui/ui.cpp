@@ -135,7 +135,7 @@ struct Look {
 void paint_tree(DrawList& list, const Object& object, Look look) {
   if (!object.is_active()) return;
   look.opacity = object.opacity() * (object.keeps_opacity() ? 1 : look.opacity);
-  if (const auto* control = object.get<Control>(); control && !control->interactable) {
+  if (const auto* control = object.get<Control>(); control && !control->interactable && !control->chosen_mark) {
     look.tint = disabled_tint;
     look.saturation = 0.15f;
   } else if (control && control->looks_pressed()) {
@@ -204,7 +204,9 @@ void process_input() {
 void update() {
   screen::state.wants_text_input = false;
   Grid::running.for_each([](Grid& grid) { grid.guarded([&] { grid.arrange_if_changed(); }); });
-  Control::running.for_each([](Control& control) { control.guarded([&] { control.update(); }); });
+  Control::running.for_each([](Control& control) {
+ if (control.chosen_mark) control.chosen_mark->set_active(!control.interactable);
+ control.guarded([&] { control.update(); }); });
 }
 
 DrawList paint() {
