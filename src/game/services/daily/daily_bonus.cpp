@@ -5,38 +5,11 @@
 namespace game {
 namespace {
 
-constexpr std::string_view day_key = "BikeDay";
 constexpr Colour other_day{0.5f, 0.5f, 0.5f};
-
-/// The index of the next claim: without a stored time it is the first.
-int next_claim() { return settings::has(RCCoins::keyy) ? RCCoins::GetCurrentDay() : 0; }
 
 }  // namespace
 
-static const Register<RCCoins, dailyBonusObj_QX, DailyBonus_QX, DailyBonusNotice> registered;
-
-int RCCoins::GetCurrentDay() { return settings::get_int(day_key); }
-
-int RCCoins::CheckDailyCoins() {
-  const TimeSpan waited = GetFromLastTimer();
-  if (GetCurrentDay() >= count_of(daycoins) || (settings::has(keyy) && waited < one_day)) return 0;
-  return entry_or_first(daycoins, next_claim());
-}
-
-int RCCoins::AddDailyCoins() {
-  const int coins = CheckDailyCoins();
-  if (coins == 0) return 0;
-  settings::set_int(day_key, std::max(next_claim(), 0) + 1);
-  StartTimer();
-  return coins;
-}
-
-int RCCoins::AddLevelCoins(int levelno) {
-  if (!settings::has(levelkey)) settings::set_int(levelkey, 0);
-  if (levelno <= std::max(settings::get_int(levelkey), 0)) return 0;
-  settings::set_int(levelkey, levelno);
-  return levelno == 1 ? 1000 : levelno == 2 ? 1500 : levelno <= 10 ? 2000 : 2500;
-}
+static const Register<dailyBonusObj_QX, DailyBonus_QX, DailyBonusNotice> registered;
 
 void dailyBonusObj_QX::describe(Reflection<dailyBonusObj_QX>& r) {
   r.field("tick", &dailyBonusObj_QX::tick).field("thisImg", &dailyBonusObj_QX::thisImg);

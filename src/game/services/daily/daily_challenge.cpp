@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view due_key = PlayerPrefManager::dailyCTime;
 constexpr int lowest_level = 5;
+constexpr TimeSpan one_day = std::chrono::days{1};
 
 }  // namespace
 

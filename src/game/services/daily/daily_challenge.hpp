@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/menus/hub/main_menu.hpp"
-#include "game/services/daily/stored_timer.hpp"
+#include "game/services/stored_time.hpp"
 
 namespace game {
 

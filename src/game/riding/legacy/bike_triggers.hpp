@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/prelude.hpp"
+
+namespace game {
+
+class BodyTriggerCs final : public Behaviour {
+ public:
+  static inline bool EditorlevelComplete = false;
+  static inline bool Islevelcompleted = false;
+};
+
+class triggercheck final : public Behaviour {
+ public:
+  /// Where the legacy bike restarts.
+  static inline Vec3 savepos;
+};
+
+}  // namespace game
