@@ -205,8 +205,9 @@ void update() {
   screen::state.wants_text_input = false;
   Grid::running.for_each([](Grid& grid) { grid.guarded([&] { grid.arrange_if_changed(); }); });
   Control::running.for_each([](Control& control) {
- if (control.chosen_mark) control.chosen_mark->set_active(!control.interactable);
- control.guarded([&] { control.update(); }); });
+    if (control.chosen_mark) control.chosen_mark->set_active(!control.interactable);
+    control.guarded([&] { control.update(); });
+  });
 }
 
 DrawList paint() {

@@ -10,7 +10,9 @@ namespace {
 
 const Pose hub_view{{0, 2, 0}, {}};
 
-Object& main_camera() { return Ref<Camera>{Camera::main()}->object(); }
+Object& main_camera() {
+  return Ref<Camera> { Camera::main() } -> object();
+}
 
 }  // namespace
 

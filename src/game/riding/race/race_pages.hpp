@@ -12,7 +12,9 @@ class StorePage_QX;
 /// Every page of a race enters in the same way.
 class RacePage : public HubPage {
  protected:
-  void on_enable() override { play_entrance({.time = 0.5f, .delay = 0.5f}, {.time = 0.4f, .delay = 0.2f, .stagger = 0.1f}); }
+  void on_enable() override {
+    play_entrance({.time = 0.5f, .delay = 0.5f}, {.time = 0.4f, .delay = 0.2f, .stagger = 0.1f});
+  }
 };
 
 class SelectMultiPlayerWorld final : public RacePage {
