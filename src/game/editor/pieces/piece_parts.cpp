@@ -6,6 +6,10 @@ namespace game {
 
 static const Register<CollisionConverter, PieceWorks> registered;
 
+void CollisionConverter::describe(Reflection<CollisionConverter>& r) {
+  r.action("ConvertCollisionTo3D", &CollisionConverter::ConvertCollisionTo3D);
+}
+
 void CollisionConverter::on_start() {
   for (Object& child : object().children()) {
     if (child.get<MeshRenderer>()) collect(child);

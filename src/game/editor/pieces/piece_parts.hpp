@@ -9,6 +9,8 @@ namespace game {
 /// it has both. A part is a direct child with a mesh; its only child holds its 2D collider.
 class CollisionConverter final : public ModeFollower {
  public:
+  static void describe(Reflection<CollisionConverter>& r);
+
   void ConvertCollisionTo2D();
   /// Also for a fallen rider to rest on.
   void ConvertCollisionTo3D();

@@ -88,7 +88,7 @@ void GameController::ShowStuntHelp(bool isStunt) {
 void GameController::HideStuntPage() {
   game_time::set_scale(1);
   if (stunthelppage) stunthelppage->hide();
-  if (std::exchange(isstuntHelp, false) && BikeUpgrade::Instance) BikeUpgrade::Instance->object().send("ShowStunt");
+  if (std::exchange(isstuntHelp, false) && BikeUpgrade::Instance) BikeUpgrade::Instance->ShowStunt();
 }
 
 void GameController::NotifyLevelComplete(Vec3 position) {
