@@ -228,6 +228,7 @@ Asset<Element> TrackPlan::piece_for(const Item& item) const {
   std::string query;
   // A piece that declares these is told how high it stands and how far along it is.
   if (defaults->find("clearance")) query += fmt::format("clearance={:.1f}&", item.cursor.y - floor);
+  if (defaults->find("altitude")) query += fmt::format("altitude={:.3f}&", item.cursor.y);
   if (defaults->find("station"))
     query += fmt::format("station={:.0f}&", item.cursor.x + item.element.get("ahead", 0.f));
   for (const Element::Attribute& attribute : item.element.attributes) {
