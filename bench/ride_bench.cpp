@@ -1,4 +1,5 @@
 #include "game/menus/hub/level_page.hpp"
+#include "game/menus/hub/main_menu.hpp"
 #include "game/menus/hub/world_page.hpp"
 #include "support.hpp"
 
@@ -7,12 +8,18 @@ namespace {
 
 using namespace engine;
 
+constexpr int first_race_world = 3;
 constexpr int frames_ridden = 20 * game_time::frames_per_second;
 
-/// The benchmark's arguments are the world and the level.
+/// By world and level: the first one, and a race in each theme.
+void tracks(benchmark::internal::Benchmark* benchmark) {
+  for (const int world : {1, 3, 4, 5}) benchmark->Args({world, 1});
+}
+
 void set_off(const benchmark::State& state) {
   game::SelectWorld_QX::selectedWorld = static_cast<int>(state.range(0));
   game::LevelSelection_Korvane::SelectedLevel = static_cast<int>(state.range(1));
+  game::Menu_Korvane::IsMultiPlayer = game::Menu_Korvane::Is_Ai = state.range(0) >= first_race_world;
   scenes::load("Game_Main");
   play("wait 0.1\nhold Up");
 }
@@ -29,7 +36,7 @@ void RideLogic(benchmark::State& state) {
   for (auto _ : state) frames.measure([] { game().run_frames(); });
   frames.report(state, "frame");
 }
-BENCHMARK(RideLogic)->Args({1, 1})->Iterations(frames_ridden)->Unit(benchmark::kMillisecond);
+BENCHMARK(RideLogic)->Apply(tracks)->Iterations(frames_ridden)->Unit(benchmark::kMillisecond);
 
 /// The same ride, drawn at 1280 x 720 without antialiasing.
 void RideDrawn(benchmark::State& state) {
@@ -44,7 +51,7 @@ void RideDrawn(benchmark::State& state) {
   state.counters["pictures_a_second"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
   state.counters["peak_mib"] = peak_memory_mib();
 }
-BENCHMARK(RideDrawn)->Args({1, 1})->Iterations(frames_ridden)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RideDrawn)->Apply(tracks)->Iterations(frames_ridden)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -15,6 +15,7 @@ class Race : public RideTest {
     start(R"x(<object name="Result"><Probe/></object>
               <object name="Finish" at="60 0" layer="2"><BoxCollider2D size="1 20" trigger="true"/><LevelFinishTrigger/></object>
               <use template="riding/race" won="Probe.flag(true)@/Result" lost="Probe.flag(false)@/Result"/>)x");
+    object("RaceGate").hide();
     Probe::take();
   }
   static RBikeOpponent& opponent() { return *RBikeOpponent::Instance(); }
