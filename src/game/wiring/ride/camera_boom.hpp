@@ -8,21 +8,28 @@ class SmoothFollowCs;
 
 /// Holds the real camera well back from a follow camera. That one closes in to a single unit at a crash and circles
 /// with the tumbling rider; the boom looks at the same spot, but from the open side of the track and with room to see.
+/// At the finish it glides to a halt, to watch the celebration.
 class CameraBoom final : public Behaviour {
  public:
   Ref<SmoothFollowCs> follower;
   float length = 9;  ///< added to the follower's distance
   float pitch = 10;  ///< degrees downwards
-  /// The camera's `shift` on the ground, in a long flight, and once the rider is down.
-  Vec2 lead, flight_lead, crash_lead;
+  /// The camera's `shift` on the ground, in a long flight, once the rider is down, and after the finish.
+  Vec2 lead, flight_lead, crash_lead, finish_lead;
   float flight_length = 0;  ///< added in a long flight, to bring the landing into view
 
   static void describe(Reflection<CameraBoom>& r);
 
  private:
   void on_start() override;
+  void on_enable() override;
+  void on_disable() override;
   void on_late_frame() override;
+  Vec3 followed_spot() const;
+  void halt();
 
+  Vec3 focus_;
+  std::optional<Vec3> halts_at_;
   float distance_ = 0;
   /// From 0 on the ground to 1 in a long flight. The second follows the first, which rounds off take-off and landing.
   float time_aloft_ = 0, flight_ = 0;
