@@ -23,9 +23,7 @@ class LevelStrip : public HubTest {
 };
 
 TEST_F(LevelStrip, OpensOnTheLastUnlockedLevelOfEachWorld) {
-  const struct {
-    int world, stored, unlocked;
-  } cases[] = {{1, 4, 4}, {2, 15, 15}, {1, 1, 1}, {2, -3, 1}, {1, 99, 15}};
+  const struct { int world, stored, unlocked; } cases[] = {{1, 4, 4}, {2, 15, 15}, {1, 1, 1}, {2, -3, 1}, {1, 99, 15}};
   for (const auto& [world, stored, unlocked] : cases) {
     SCOPED_TRACE(stored);
     settings::set_int(world == 1 ? "levelsUnlocked_WA" : "levelsUnlocked_WB", stored);

@@ -16,6 +16,11 @@ constexpr float locked_alpha = 0.3f;
 
 static const Register<LevelSObject, LevelButtonsCreator_QX, CreateLevelButtons_QX> registered;
 
+int levels_in(int world) {
+  return entry(std::array{CreateLevelButtons_QX::totalLevelsInGameW1, CreateLevelButtons_QX::totalLevelsInGameW2},
+               world - 1);
+}
+
 int unlocked_levels(int world, int total) {
   const std::string_view key = world == 1   ? PlayerPrefManager::levels_Wa_Unlocked
                                : world == 2 ? PlayerPrefManager::levels_Wb_Unlocked

@@ -7,6 +7,8 @@ namespace game {
 class LevelButtonsCreator_QX;
 class SliderControllerNew;
 
+/// 0 for a race world.
+int levels_in(int world);
 /// How many of a world's `total` levels can be played: at least the first.
 int unlocked_levels(int world, int total);
 

@@ -29,8 +29,7 @@ void WorldProgress::describe(Reflection<WorldProgress>& r) {
 }
 
 void WorldProgress::on_enable() {
-  const int total =
-      world == 1 ? CreateLevelButtons_QX::totalLevelsInGameW1 : CreateLevelButtons_QX::totalLevelsInGameW2;
+  const int total = levels_in(world);
   const int reached = unlocked_levels(world, total);
   label->text = fmt::format("{} / {}", reached, total);
   bar->fill = static_cast<float>(reached) / static_cast<float>(total);

@@ -34,7 +34,6 @@ void SelectMultiPlayerWorld::on_enable() {
 }
 
 void SelectMultiPlayerWorld::show_free_cash_badge() const {
-  if (!FreeCashText) return;
   FreeCashText->text = settings::has("IsGameInstalling") ? "Claim" : "Free Cash";
   const auto added = parse_date_time(settings::get_string("FreeCashAddedTime"));
   FreeCashText->object().holder()->set_active(!added || local_clock::now() - *added >= std::chrono::days{1});

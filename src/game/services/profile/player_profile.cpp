@@ -11,11 +11,13 @@ static const Register<user_Pref, loginScript> registered;
 
 void ProfileDisplay::describe(Reflection<ProfileDisplay>& r) {
   r.field("avatarAll", &ProfileDisplay::avatarAll).field("displayAvatar", &ProfileDisplay::displayAvatar);
+  r.field("nameless", &ProfileDisplay::nameless);
   r.field("displayField", &ProfileDisplay::displayField).action("show_profile", &ProfileDisplay::show_profile);
 }
 
 void ProfileDisplay::show_profile() const {
   displayField->text = settings::get_string(name_key);
+  if (nameless) nameless->set_active(displayField->text.empty());
   displayAvatar->sprite = entry_or_first(avatarAll, settings::get_int(avatar_key))->require<Image>().sprite;
 }
 

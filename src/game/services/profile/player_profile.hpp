@@ -11,6 +11,8 @@ class ProfileDisplay : public Behaviour {
   std::vector<Ref<Object>> avatarAll;
   Ref<Image> displayAvatar;
   Ref<Text> displayField;
+  /// Shown while there is no name.
+  Ref<Object> nameless;
 
   static void describe(Reflection<ProfileDisplay>& r);
   void show_profile() const;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/prelude.hpp"
+
+namespace game {
+
+/// Marks the object of a fail panel.
+class Levelfail final : public Behaviour {};
+
+}  // namespace game
