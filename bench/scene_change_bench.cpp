@@ -23,5 +23,24 @@ void SceneChange(benchmark::State& state, const char* from, const char* to) {
 BENCHMARK_CAPTURE(SceneChange, ride_to_hub, "Game_Main", "MENU_KORVANE")->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneChange, hub_to_ride, "MENU_KORVANE", "Game_Main")->Iterations(10)->Unit(benchmark::kMillisecond);
 
+/// Walks to the garage, drawing every frame. A page's first picture also renders its thumbnails.
+void HubPictures(benchmark::State& state) {
+  Timings timings;
+  for (auto _ : state) {
+    scenes::load("MENU_KORVANE");
+    game().run_frames(2);
+    game().draw(false).finish();
+    for (const char* step : {"wait 0", "key Return", "tap object World2", "key Right", "key Left", "key Return"}) {
+      play(step);
+      for (int frame = 0; frame < 90; ++frame) {
+        game().run_frames();
+        timings.measure([] { game().draw(false).finish(); });
+      }
+    }
+  }
+  timings.report(state, "picture");
+}
+BENCHMARK(HubPictures)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace bench

@@ -75,6 +75,30 @@ TEST_F(Garage, APurchaseIsChargedOnceStoredAndRidden) {
   }
 }
 
+TEST_F(Garage, TheNextRideWearsWhatWasBoughtAndNotWhatWasOnlyTriedOn) {
+  StoreManager::SET_COINS(700);
+  choose("Jersey", 5);
+  garage().BuyItemYes();
+  choose("Helmet", 8);
+  enter("Game_Main");
+  Object& bike = *BikeUpgrade::Instance->Bike;
+  std::vector<std::string> worn;
+  for (const auto* part : bike.all_below<MeshRenderer>()) {
+    if (part->texture) worn.push_back(part->texture->name());
+  }
+  EXPECT_THAT(worn, testing::IsSupersetOf({"jersy5", "Helmet1", "pant1"}));
+}
+
+TEST_F(Garage, OnlyTheChosenCategoryAndItemAreMarked) {
+  choose("Helmet", 4);
+  frames();
+  std::vector<std::string> marked;
+  for (const auto* button : page().object().all_below<Button>()) {
+    if (button->chosen_mark && button->chosen_mark->is_active()) marked.push_back(button->object().name());
+  }
+  EXPECT_THAT(marked, ElementsAre("HelmetTab", "Item4"));
+}
+
 TEST_F(Garage, ThePreviewShowsOneBikeAndEachChosenGarment) {
   choose("Pack", 6);
   choose("Jersey", 3);

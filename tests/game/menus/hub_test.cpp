@@ -33,7 +33,7 @@ TEST_F(Hub, EveryPageIsInPlaceAfterItsEntranceWasCutShort) {
   enter_hub();
   wait(3);
   for (const auto* name : {"WorldPage", "LevelPage", "GaragePage", "SettingsPage", "StorePage", "ProfilePage",
-                           "RacePage", "Matchmaking"}) {
+                           "RacePage", "Matchmaking", "DailyChallenge", "DailyBonus", "LogIn", "Rate"}) {
     SCOPED_TRACE(name);
     Page& page = the<Page>(name);
     const auto settled_look = [&] {
