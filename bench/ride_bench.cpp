@@ -1,6 +1,8 @@
+#include "engine/scene/markup.hpp"
 #include "game/menus/hub/level_page.hpp"
 #include "game/menus/hub/main_menu.hpp"
 #include "game/menus/hub/world_page.hpp"
+#include "game/wiring/track/track_plan.hpp"
 #include "support.hpp"
 
 namespace bench {
@@ -38,20 +40,39 @@ void RideLogic(benchmark::State& state) {
 }
 BENCHMARK(RideLogic)->Apply(tracks)->Iterations(frames_ridden)->Unit(benchmark::kMillisecond);
 
-/// The same ride, drawn at 1280 x 720 without antialiasing.
-void RideDrawn(benchmark::State& state) {
-  set_off(state);
+/// Goes on from where the bike is, drawn at 1280 x 720 without antialiasing.
+void measure_drawn(benchmark::State& state) {
   game().draw(false).finish();
-  Timings pictures;
+  Timings frames, pictures;
   for (auto _ : state) {
-    game().run_frames();
+    frames.measure([] { game().run_frames(); });
     pictures.measure([] { game().draw(false).finish(); });
   }
+  frames.report(state, "frame");
   pictures.report(state, "picture");
   state.counters["pictures_a_second"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
   state.counters["peak_mib"] = peak_memory_mib();
 }
+
+void RideDrawn(benchmark::State& state) {
+  set_off(state);
+  measure_drawn(state);
+}
 BENCHMARK(RideDrawn)->Apply(tracks)->Iterations(frames_ridden)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Each level where it is busiest: on the way into its set piece.
+void SetPieceDrawn(benchmark::State& state) {
+  constexpr float run_up = 25;
+  const game::TrackPlan plan{*markup::load(fmt::format("tracks/world{}/level{}", state.range(0), state.range(1)))};
+  set_off(state);
+  play(fmt::format("let Up\nride to {}\nhold Up", plan.set_piece.x - run_up));
+  measure_drawn(state);
+}
+BENCHMARK(SetPieceDrawn)
+    ->ArgsProduct({{1, 2}, benchmark::CreateDenseRange(1, 15, 1)})
+    ->Iterations(2 * game_time::frames_per_second)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench
