@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/services/deliveries.hpp"
 #include "engine/services/settings.hpp"
+#include "engine/services/shelf.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/screen_layer.hpp"
 #include "engine/ui/ui.hpp"
@@ -24,6 +25,7 @@ Runtime::Runtime(Options options) {
   web::open(std::move(options.web));
   dice() = Random{options.seed};
   settings::open(options.data_folder);
+  shelf::open(options.data_folder);
   audio::open(options.sound);
 }
 
@@ -34,6 +36,7 @@ Runtime::~Runtime() {
   web::close();
   audio::close();
   settings::close();
+  shelf::close();
 }
 
 bool Runtime::enter(std::string_view scene) {

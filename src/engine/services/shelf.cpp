@@ -1,0 +1,50 @@
+#include "engine/services/shelf.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/services/settings_file.hpp"
+
+namespace engine::shelf {
+namespace {
+
+struct Shelf {
+  std::filesystem::path folder;
+  std::optional<settings::SettingsFile> file;
+  settings::Values documents;
+} current;
+
+/// Answers whether `use` could be run on the file, or there is none to run it on.
+template <class Use>
+bool with_file(Use use) {
+  if (current.folder.empty()) return true;
+  try {
+    if (!current.file) current.file.emplace(current.folder / "shelf.db", current.documents);
+    use(*current.file);
+    return true;
+  } catch (const settings::SettingsError& problem) {
+    log::error("the shelf cannot be used: {}", problem.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> get(std::string_view name) {
+  with_file([](settings::SettingsFile&) {});
+  const auto found = current.documents.find(name);
+  const auto* text = found == current.documents.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return text ? std::optional{*text} : std::nullopt;
+}
+
+bool put(const std::string& name, std::string text) {
+  const bool is_kept = with_file([&](settings::SettingsFile& file) {
+    file.write({{name, text}});
+    file.sync();
+  });
+  if (is_kept) current.documents[name] = std::move(text);
+  return is_kept;
+}
+
+void open(std::filesystem::path folder) { current = {std::move(folder)}; }
+void close() { current = {}; }
+
+}  // namespace engine::shelf

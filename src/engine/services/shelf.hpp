@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Documents that the device keeps in place of a server, in a table apart from the settings: shelf.db.
+namespace engine::shelf {
+
+std::optional<std::string> get(std::string_view name);
+/// Is on the disk when it returns true.
+bool put(const std::string& name, std::string text);
+
+/// An empty path keeps the documents in memory only. The file is not touched before the first use.
+void open(std::filesystem::path folder);
+void close();
+
+}  // namespace engine::shelf

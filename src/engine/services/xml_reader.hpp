@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct XmlTag {
+  std::string name;
+  std::map<std::string, std::string, std::less<>> attributes;
+
+  std::optional<std::string_view> attribute(std::string_view key) const;
+};
+
+/// Every element in document order, or nothing when the text is not well formed. Unlike markup it is safe for text
+/// from outside: it works out no expression, expands no entity of the document's own and opens no file.
+std::optional<std::vector<XmlTag>> read_xml_tags(std::string_view text);
+
+}  // namespace engine
