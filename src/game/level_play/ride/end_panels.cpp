@@ -1,5 +1,8 @@
 #include "game/level_play/ride/end_panels.hpp"
 
+#include "game/editor/scene/editor_level_controller.hpp"
+#include "game/editor/scene/main_view.hpp"
+#include "game/editor/store/level_store.hpp"
 #include "game/level_play/ride/level_controller.hpp"
 #include "game/menus/hub/hub_controller.hpp"
 #include "game/menus/hub/level_page.hpp"
@@ -15,7 +18,6 @@ constexpr float stamp_scale = 10;
 
 constexpr int levels_between_shares = 5;
 constexpr int last_level_without_coins_label = 10;
-constexpr int level_selection_page = 1;
 
 }  // namespace
 
@@ -46,6 +48,7 @@ void LevelComplte_Korvane::describe(Reflection<LevelComplte_Korvane>& r) {
   r.field("objectsType3", &L::objectsType3).field("objectsType4", &L::objectsType4);
   r.field("objectsType5", &L::objectsType5).field("objectsType6", &L::objectsType6);
   r.field("dailyChallangeObject", &L::dailyChallangeObject).field("canShare", &L::canShare);
+  r.action("RetryLevelEditor", &L::RetryLevelEditor).action("Publish", &L::Publish);
   r.action("NextLevel", &L::NextLevel).action("Shareit", &L::Shareit).action("InviteFriends", &L::InviteFriends);
 }
 
@@ -54,10 +57,20 @@ void LevelComplte_Korvane::Open() {
   if (canShare && LevelSelection_Korvane::SelectedLevel % levels_between_shares == 0) canShare->set_on(true);
 }
 
-void LevelComplte_Korvane::NextLevel() {
-  AllMenuController_Korvane::startwithPage = level_selection_page;
+void return_to_level_selection() {
+  AllMenuController_Korvane::startwithPage = AllMenuController_Korvane::level_selection;
   GameController::starsCollected = 0;
-  GoHome();
+  GameController::GoHome();
+}
+
+void LevelComplte_Korvane::RetryLevelEditor() {
+  LevelEditorController::isLevelCompleted = false;
+  if (MainView::mee) MainView::mee->gotoEditScene();
+  Close();
+}
+
+void LevelComplte_Korvane::Publish() {
+  if (LevelParser::mee) LevelParser::mee->saveToServer(false);
 }
 
 void LevelComplte_Korvane::on_enable() {

@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// Loads the hub, which then opens on its level page.
+void return_to_level_selection();
+
 /// What the complete and the fail panel share: their ways out, and their first two groups of parts.
 class EndPanel : public Behaviour {
  public:
@@ -41,7 +44,10 @@ class LevelComplte_Korvane final : public EndPanel {
   static void describe(Reflection<LevelComplte_Korvane>& r);
 
   void Open() override;
-  void NextLevel();
+  void NextLevel() { return_to_level_selection(); }
+  /// Back to the editor's edit mode.
+  void RetryLevelEditor();
+  void Publish();
   void Shareit() {}
   void InviteFriends() {}
   void Anim2();

@@ -13,6 +13,7 @@ class LevelFinishTrigger final : public Behaviour {
 
  private:
   void on_trigger_enter(Collider2D& other) override;
+  void finish_test_ride();
 };
 
 }  // namespace game
