@@ -1,0 +1,173 @@
+#include "game/editor/pages/level_lists.hpp"
+#include "game/editor/palette/piece_palette.hpp"
+#include "game/editor/pieces/piece_handle.hpp"
+#include "game/editor/scene/main_view.hpp"
+#include "game/editor/store/level_store.hpp"
+#include "game/riding/bike.hpp"
+#include "support/game_test.hpp"
+#include "support/programs.hpp"
+
+namespace game {
+namespace {
+
+class Editor : public GameTest {
+ protected:
+  void open_with(const std::vector<level_xml::Piece>& pieces) {
+    LevelParser::allnodes = level_xml::read(level_xml::write(0, 1, pieces))->elements;
+    prevCreated::lvledit = true;
+    enter("LevelEditor");
+    wait(4);
+  }
+  void tap_on(std::string_view name) {
+    tap(the<Widget>(name).screen_rect().centre());
+    wait(0.6f);
+  }
+  static size_t live_objects() {
+    size_t count = 0;
+    SceneTree::root().walk([&](Object&) { ++count; }, Search::active);
+    return count;
+  }
+};
+
+TEST_F(Editor, EveryPieceIsMetByTheBikeAndRestoredAfterTheRide) {
+  constexpr float road = -4.03f, piece_x = 40;
+  for (const std::string_view name : InventoryList::objectNames) {
+    SCOPED_TRACE(name);
+    const bool is_deck = name.starts_with("Long") || name == "Chain1" || name == "FallingTrack" ||
+                         (name.starts_with("Anim") && name != "AnimType4");
+    open_with({{std::string{name}, {piece_x, is_deck ? road + 0.3f : road}}});
+    const std::string saved = LevelParser::getallobj_str();
+    MainView::mee->gotoTestScene();
+    MainView::mee->EditMode();
+    frames(2);
+    const size_t objects_before = live_objects();
+
+    MainView::mee->gotoTestScene();
+    input::feed::key(Key::up, true);
+    wait(1);
+    const float riding_height = RBike::obj->object().position().y;
+    bool was_met = false;
+    for (int frame = 0; frame < 240; ++frame, frames()) {
+      const Vec3 bike = RBike::obj->object().position();
+      was_met |= bike.y > riding_height + 0.15f || RBike::obj->holded != RBike::riding;
+    }
+    was_met |= RBike::obj->object().position().x < piece_x + 16;
+    was_met |= std::ranges::count(std::exchange(debug_lines, {}), "bike collision...") > 0;
+    EXPECT_TRUE(was_met);
+
+    input::feed::key(Key::up, false);
+    MainView::mee->EditMode();
+    wait(5);
+    EXPECT_EQ(LevelParser::getallobj_str(), saved);
+    EXPECT_EQ(live_objects(), objects_before);
+    EXPECT_EQ(game_time::scale(), 1);
+  }
+}
+
+TEST_F(Editor, OnlyAPressOnTheStageInEditModePlacesTheArmedPiece) {
+  open_with({});
+  tap_on("InventoryObj0");
+  tap_on("SubButton");
+  tap_on("ZoomIn");
+  tap_on("Test");
+  tap({640, 300});
+  tap_on("Edit");
+  EXPECT_THAT(MainView::allobjs, IsEmpty());
+  for (int taps = 0; taps < 2; ++taps, wait(0.2f)) tap({640, 300});
+  ASSERT_EQ(MainView::allobjs.size(), 1);
+  EXPECT_EQ(MainView::allobjs[0]->name(), "Long2");
+}
+
+TEST_F(Editor, TheListsKeepTheirPlacesAndCloseEachOther) {
+  open_with({});
+  const Vec3 open_at = object("PaletteList").position();
+  InventoryList::mee->ShowInventoryList();
+  frames(3);
+  InventoryList::mee->ShowInventoryList();
+  wait(1);
+  EXPECT_THAT(object("PaletteList").position(), IsNear(open_at, 0.01f));
+  tap_on("ThemeButton");
+  EXPECT_FALSE(InventoryList::isOpen);
+}
+
+TEST_F(Editor, TheViewZoomsByPinchAndPansWithinTheLevel) {
+  open_with({});
+  input::feed::press(1, {600, 400});
+  input::feed::press(2, {700, 400});
+  frames(2);
+  input::feed::move(2, {720, 400});
+  frames();
+  EXPECT_FLOAT_EQ(Camera::main()->field_of_view, 50);
+  input::feed::release_all();
+  frames(2);
+
+  input::feed::press(1, {300, 480});
+  frames(2);
+  input::feed::move(1, {1200, 480});
+  frames(2);
+  EXPECT_EQ(Camera::main()->object().position().x, 10);
+}
+
+std::string answer_of(const Outcome& outcome) {
+  EXPECT_EQ(outcome.status, 0) << outcome.output.substr(outcome.output.size() - std::min<size_t>(outcome.output.size(), 900));
+  const std::string_view rest = std::string_view{outcome.output}.substr(outcome.output.rfind("Saving XML="));
+  return std::string{rest.substr(0, rest.find('\n'))};
+}
+
+TEST(EditorJourney, ALevelIsBuiltRiddenSavedAndFoundAgainUnchanged) {
+  const std::string to_created_levels = R"(
+      until scene MENU_KORVANE
+      wait 2
+      tap call Menu_Korvane.OpenUserLevels
+      wait 1.5
+      tap call UserLevels_QX.OpenCreatedLvlPop
+      wait 1.5)";
+  const ScratchFolder data;
+  const std::string options = fmt::format("--data '{}'", data.path().string());
+  const std::string built = answer_of(play(to_created_levels + R"(
+      tap call CreatedLevels_QX.OpenCreateNewPop
+      wait 1.5
+      tap object Field
+      type Ann
+      tap call CreateNewLevel_QX.OpenEditor
+      tap call CreateNewLevel_QX.Closeseethetut
+      until scene LevelEditor
+      wait 4
+      tap object InventoryObj8
+      wait 1
+      tap object SubButton0
+      tap 400 420
+      wait 0.5
+      tap 1235 400  # the delete button
+      tap object InventoryObj
+      wait 1
+      tap object SubButton0
+      tap 640 360
+      wait 0.5
+      drag 640 420 700 500 20  # the disc, down to the road
+      drag 800 490 795 462 20  # the ring
+      tap object ThemeButton
+      wait 1
+      tap object ThemeItem2
+      tap object Test
+      hold Up
+      until text Publish
+      let Up
+      wait 3
+      tap object SaveRidden
+      expect text "Level saved")",
+                                           options));
+  EXPECT_THAT(built, testing::MatchesRegex("Saving XML=<levels skyno='3_1'><el name='Long1' xx='2[34][.0-9]*' "
+                                           "yy='-[34][.0-9]*' rotz='1[0-9][.0-9]*' /></levels>"));
+
+  EXPECT_EQ(built, answer_of(play(to_created_levels + R"(
+      tap call prevCreated.EditLevel
+      until scene LevelEditor
+      wait 4
+      tap 700 490  # picks the plank without moving it
+      tap object Save)",
+                                  options)));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,172 @@
+#include "game/editor/store/level_store.hpp"
+
+#include <httplib.h>
+
+#include "game/editor/pages/level_board.hpp"
+#include "game/editor/pages/level_lists.hpp"
+#include "game/editor/scene/main_view.hpp"
+#include "game/foundation/flow/title_screen.hpp"
+#include "game/garage/legacy/legacy_menu.hpp"
+#include "support/game_test.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::string_view empty_level = "<levels skyno='0_1'></levels>";
+
+class LevelStore : public GameTest {
+ protected:
+  using GameTest::GameTest;
+
+  LevelParser& open_store() {
+    add_scene("LEVEL_USERS");
+    load(R"(<use template="pages/user_levels/store"/>)");
+    return *LevelParser::mee;
+  }
+};
+
+TEST_F(LevelStore, ANewCodeNeverTakesAStoredLevelsPlace) {
+  LevelParser& store = open_store();
+  const Random same_dice = dice();
+  store.saveToServer(true);
+  const std::string first = LevelParser::_FileName;
+  store.saveToServer(true);
+  EXPECT_EQ(created_levels.text(), first);
+
+  prevCreated::lvledit = false;
+  dice() = same_dice;
+  store.saveToServer(true);
+  EXPECT_NE(LevelParser::_FileName, first);
+  EXPECT_EQ(created_levels.text(), first + "_" + LevelParser::_FileName);
+}
+
+TEST_F(LevelStore, AFailedEditLeavesNoCodeToOverwrite) {
+  prevCreated::lvledit = true;
+  open_store().getLevelDataAt("123456", true);
+  EXPECT_FALSE(prevCreated::lvledit);
+}
+
+TEST_F(LevelStore, ARebuildStopsAtANameOutsideThePieces) {
+  for (const char* name : {"../FireExplosion", "Up1?n=1", "Nothing"}) {
+    MainView::allobjs.clear();
+    LevelParser::allnodes = level_xml::read(level_xml::write(0, 1, {{"Up1"}, {name}, {"Up2"}}))->elements;
+    EXPECT_FALSE(LevelParser::loadMyObjectsAfterSceneLoad()) << name;
+    EXPECT_EQ(MainView::allobjs.size(), 1);
+  }
+}
+
+TEST_F(LevelStore, WithoutAServerTheDevicePlaysWhatItPublished) {
+  LevelParser& store = open_store();
+  Menu::skyboxnumber = 3;
+  store.saveToServer(false);
+  frames(2);
+  const std::string code = LevelParser::_FileName;
+  EXPECT_EQ(published_levels.text(), "_" + code);
+  EXPECT_FALSE(settings::has(code));
+
+  Menu::skyboxnumber = 0;
+  store.getLevelDataAt(code, false);
+  wait(1);
+  EXPECT_EQ(scenes::active_name(), "LEVEL_USERS");
+  EXPECT_EQ(Menu::skyboxnumber, 3);
+}
+
+TEST(LevelBoard, GrowsWithTheUnlockedLevels) {
+  for (const auto& [unlocked, size] : {std::pair{100, 101}, {101, 151}, {151, 251}, {201, 301}, {600, 601}, {601, 601}}) {
+    EXPECT_EQ(SliderControlVertical::board_size(unlocked), size);
+  }
+}
+
+struct LoopbackServer {
+  httplib::Server server;
+  int port = server.bind_to_any_port("127.0.0.1");
+  std::jthread listener;
+  std::atomic<bool> is_closing = false;
+
+  /// Gives every request the same answer; the status 0 never comes.
+  void answer(int status, std::string body, std::vector<httplib::Request>* seen = nullptr) {
+    const auto handler = [=, this](const httplib::Request& request, httplib::Response& response) {
+      if (seen) seen->push_back(request);
+      if (status == 0) is_closing.wait(false);
+      response.status = status;
+      response.body = body;
+    };
+    server.Get(".*", handler).Post(".*", handler);
+    listener = std::jthread{[this] { server.listen_after_bind(); }};
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~LoopbackServer() {
+    is_closing = true;
+    is_closing.notify_all();
+    server.stop();
+  }
+};
+
+class LevelServer : protected LoopbackServer, public LevelStore {
+ protected:
+  LevelServer()
+      : LevelStore({.web = {.server = fmt::format("http://127.0.0.1:{}", port), .patience = std::chrono::milliseconds{50}}}) {}
+
+  void expect_saved_but_unpublished() {
+    EXPECT_FALSE(object("ServerOverlay").is_active());
+    EXPECT_EQ(settings::get_string(LevelParser::_FileName), empty_level);
+    EXPECT_EQ(settings::get_string(LevelParser::_FileName + "ispublished"), "false");
+  }
+};
+
+TEST_F(LevelServer, GetsTheLevelWithItsCreatorEncoded) {
+  std::vector<httplib::Request> seen;
+  answer(200, " +021 ", &seen);
+  settings::set_string("lastusername", "Ann &uname=Lee");
+  LevelParser& store = open_store();
+  wait(1);
+  store.saveToServer(false);
+  wait(1);
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen[1].target, "/levels/upload.php?levelname=" + LevelParser::_FileName + "&uname=Ann%26uname%3DLee");
+  EXPECT_EQ(seen[1].body, empty_level);
+  EXPECT_EQ(settings::get_string(LevelParser::_FileName + "ispublished"), "true");
+  EXPECT_TRUE(Premenu::runWithOutStop);
+  EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(LevelServer, ThatFailsLeavesTheLevelOnTheDevice) {
+  answer(500, "");
+  open_store().saveToServer(false);
+  wait(1);
+  expect_saved_but_unpublished();
+}
+
+TEST_F(LevelServer, ThatHangsCanBeCancelled) {
+  answer(0, "");
+  open_store().saveToServer(false);
+  frames(2);
+  EXPECT_TRUE(object("ServerOverlay").is_active());
+  tap(Key::escape);
+  frames(2);
+  expect_saved_but_unpublished();
+}
+
+TEST_F(LevelServer, ThatAnswersGarbageChangesNothing) {
+  answer(200, "abc");
+  open_store().getLevelDataAt("123456", false);
+  wait(1);
+  EXPECT_FALSE(object("ServerOverlay").is_active());
+  EXPECT_EQ(the<Text>("NoticeText").text, no_data_text);
+  EXPECT_NE(scenes::active_name(), "LEVEL_USERS");
+  EXPECT_TRUE(Premenu::runWithOutStop);
+}
+
+TEST_F(LevelServer, WithAnotherVersionHoldsTheTitleUntilThePopupIsClosed) {
+  answer(200, "22");
+  add_scene("Menu");
+  LevelParser& store = open_store();
+  wait(2);
+  EXPECT_FALSE(Premenu::runWithOutStop);
+  tap(store.CloseBtn->screen_rect().centre());
+  wait(1.1f);
+  EXPECT_EQ(scenes::active_name(), "Menu");
+}
+
+}  // namespace
+}  // namespace game
