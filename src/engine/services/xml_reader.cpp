@@ -12,7 +12,8 @@ struct Collector final : pugi::xml_tree_walker {
   bool for_each(pugi::xml_node& node) override {
     if (node.type() != pugi::node_element) return true;
     XmlTag& tag = tags.emplace_back(XmlTag{node.name()});
-    for (const pugi::xml_attribute attribute : node.attributes()) tag.attributes.emplace(attribute.name(), attribute.value());
+    for (const pugi::xml_attribute attribute : node.attributes())
+      tag.attributes.emplace(attribute.name(), attribute.value());
     return true;
   }
 };

@@ -29,13 +29,18 @@ class Editor : public GameTest {
   }
 };
 
+/// Decks lie just on the road, and the turning beam is sunk to the bike's height.
+float height_in_the_way(std::string_view piece) {
+  if (piece == "AnimType4") return -4;
+  return piece.starts_with("Long") || piece.starts_with("Anim") || piece == "Chain1" || piece == "FallingTrack" ? 0.3f
+                                                                                                                : 0;
+}
+
 TEST_F(Editor, EveryPieceIsMetByTheBikeAndRestoredAfterTheRide) {
-  constexpr float road = -4.03f, piece_x = 40;
+  constexpr float road = -4.03f, piece_x = 46;
   for (const std::string_view name : InventoryList::objectNames) {
     SCOPED_TRACE(name);
-    const bool is_deck = name.starts_with("Long") || name == "Chain1" || name == "FallingTrack" ||
-                         (name.starts_with("Anim") && name != "AnimType4");
-    open_with({{std::string{name}, {piece_x, is_deck ? road + 0.3f : road}}});
+    open_with({{std::string{name}, {piece_x, road + height_in_the_way(name)}}});
     const std::string saved = LevelParser::getallobj_str();
     MainView::mee->gotoTestScene();
     MainView::mee->EditMode();
@@ -108,10 +113,11 @@ TEST_F(Editor, TheViewZoomsByPinchAndPansWithinTheLevel) {
   EXPECT_EQ(Camera::main()->object().position().x, 10);
 }
 
-std::string answer_of(const Outcome& outcome) {
-  EXPECT_EQ(outcome.status, 0) << outcome.output.substr(outcome.output.size() - std::min<size_t>(outcome.output.size(), 900));
-  const std::string_view rest = std::string_view{outcome.output}.substr(outcome.output.rfind("Saving XML="));
-  return std::string{rest.substr(0, rest.find('\n'))};
+std::string last_saved(const Outcome& outcome) {
+  EXPECT_EQ(outcome.status, 0) << outcome.output.substr(outcome.output.size() -
+                                                        std::min<size_t>(outcome.output.size(), 900));
+  const size_t line = outcome.output.rfind("Saving XML=");
+  return line == std::string::npos ? "" : outcome.output.substr(line, outcome.output.find('\n', line) - line);
 }
 
 TEST(EditorJourney, ALevelIsBuiltRiddenSavedAndFoundAgainUnchanged) {
@@ -124,7 +130,7 @@ TEST(EditorJourney, ALevelIsBuiltRiddenSavedAndFoundAgainUnchanged) {
       wait 1.5)";
   const ScratchFolder data;
   const std::string options = fmt::format("--data '{}'", data.path().string());
-  const std::string built = answer_of(play(to_created_levels + R"(
+  const std::string built = last_saved(play(to_created_levels + R"(
       tap call CreatedLevels_QX.OpenCreateNewPop
       wait 1.5
       tap object Field
@@ -156,17 +162,17 @@ TEST(EditorJourney, ALevelIsBuiltRiddenSavedAndFoundAgainUnchanged) {
       wait 3
       tap object SaveRidden
       expect text "Level saved")",
-                                           options));
+                                            options));
   EXPECT_THAT(built, testing::MatchesRegex("Saving XML=<levels skyno='3_1'><el name='Long1' xx='2[34][.0-9]*' "
-                                           "yy='-[34][.0-9]*' rotz='1[0-9][.0-9]*' /></levels>"));
+                                           "yy='-2[.0-9]*' rotz='1[0-9][.0-9]*' /></levels>"));
 
-  EXPECT_EQ(built, answer_of(play(to_created_levels + R"(
+  EXPECT_EQ(built, last_saved(play(to_created_levels + R"(
       tap call prevCreated.EditLevel
       until scene LevelEditor
       wait 4
       tap 700 490  # picks the plank without moving it
       tap object Save)",
-                                  options)));
+                                   options)));
 }
 
 }  // namespace

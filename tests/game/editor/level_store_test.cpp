@@ -72,7 +72,8 @@ TEST_F(LevelStore, WithoutAServerTheDevicePlaysWhatItPublished) {
 }
 
 TEST(LevelBoard, GrowsWithTheUnlockedLevels) {
-  for (const auto& [unlocked, size] : {std::pair{100, 101}, {101, 151}, {151, 251}, {201, 301}, {600, 601}, {601, 601}}) {
+  for (const auto& [unlocked, size] :
+       {std::pair{100, 101}, {101, 151}, {151, 251}, {201, 301}, {600, 601}, {601, 601}}) {
     EXPECT_EQ(SliderControlVertical::board_size(unlocked), size);
   }
 }
@@ -105,7 +106,8 @@ struct LoopbackServer {
 class LevelServer : protected LoopbackServer, public LevelStore {
  protected:
   LevelServer()
-      : LevelStore({.web = {.server = fmt::format("http://127.0.0.1:{}", port), .patience = std::chrono::milliseconds{50}}}) {}
+      : LevelStore(
+            {.web = {.server = fmt::format("http://127.0.0.1:{}", port), .patience = std::chrono::milliseconds{50}}}) {}
 
   void expect_saved_but_unpublished() {
     EXPECT_FALSE(object("ServerOverlay").is_active());

@@ -61,7 +61,8 @@ TEST(LevelXml, WhateverIsReadOfADamagedLevelIsSound) {
     ASSERT_EQ(document.theme, valid_theme(document.theme)) << text;
     for (const XmlTag& element : document.elements) {
       const Piece piece = read_piece(element).value_or(Piece{});
-      ASSERT_TRUE(std::isfinite(piece.position.x) && std::isfinite(piece.position.y) && std::isfinite(piece.angle)) << text;
+      ASSERT_TRUE(std::isfinite(piece.position.x) && std::isfinite(piece.position.y) && std::isfinite(piece.angle))
+          << text;
     }
   }
 }

@@ -13,7 +13,7 @@ constexpr int levels_in_tab = 50;
 constexpr float zigzag = 40, legacy_row_spacing = 2;
 
 Object& child_of(const Object& parent, int index) { return *Ref<Object>{parent.child(index)}; }
-Object& container_of(const Object& original) { return *Ref<Object>{Ref<Object>{original.parent()}->parent()}; }
+Object& container_of(const Object& original) { return *Ref<Object>{Ref<Object>{original.parent()} -> parent()}; }
 
 Object& show_copy(Object& original, Object& parent) {
   Object& copy = clone(original, {.parent = &parent});

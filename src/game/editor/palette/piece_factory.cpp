@@ -21,7 +21,7 @@ void Inventory::describe(Reflection<Inventory>& r) { r.field("ObjImages", &Inven
 
 void Inventory::creatObject(std::string name) {
   Leveleditorsound::ask("Checksound", int{Leveleditorsound::placed});
-  point = Ref<Camera>{Camera::main()}->ray_through(input::pointer()).at(spawn_distance);
+  point = Ref<Camera> { Camera::main() } -> ray_through(input::pointer()).at(spawn_distance);
   log::debug("Obj to create :: {}", name);
   Tutorialhelp::advance();
   if (TutorialCheck* tutorial = TutorialCheck::running(); tutorial && !tutorial->accepts_piece(name)) return;

@@ -117,7 +117,8 @@ void InventoryObjectBase::CloseSubTypes() {
 }
 
 void InventoryObject::describe(Reflection<InventoryObject>& r) {
-  r.field("inventoryListRef", &InventoryObject::inventoryListRef).action("selectObject", &InventoryObject::selectObject);
+  r.field("inventoryListRef", &InventoryObject::inventoryListRef)
+      .action("selectObject", &InventoryObject::selectObject);
 }
 
 void InventoryObject::selectObject() {

@@ -11,9 +11,10 @@ class InventoryList final : public SlidingList {
  public:
   /// The catalogue. A name is also the piece's path in OBJECTS/ and its name in a level's XML.
   static constexpr std::array<std::string_view, 22> objectNames{
-      "Long1",     "Long2",     "Long3",     "Up1",       "Up2",        "Up4",           "Pipe1", "Pipe2",
-      "SavePoint", "Bomb1",     "Chain1",    "train bogi", "Ramp10",    "Ramp2",         "Container1",
-      "AnimType2", "AnimType1", "AnimType5", "AnimType4", "AnimType6",  "BalancingTrack", "FallingTrack"};
+      "Long1",     "Long2",     "Long3",          "Up1",         "Up2",       "Up4",
+      "Pipe1",     "Pipe2",     "SavePoint",      "Bomb1",       "Chain1",    "train bogi",
+      "Ramp10",    "Ramp2",     "Container1",     "AnimType2",   "AnimType1", "AnimType5",
+      "AnimType4", "AnimType6", "BalancingTrack", "FallingTrack"};
   static constexpr float slideValue = 180;
 
   static inline Ref<InventoryList> mee;

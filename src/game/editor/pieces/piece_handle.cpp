@@ -176,7 +176,7 @@ void RTController::remove_selection() {
 }
 
 void RTController::set_plane_alpha(std::string_view plane, float alpha) {
-  Ref<Object>{object().find_child(plane)}->require<Renderer>().colour.a = alpha;
+  Ref<Object> { object().find_child(plane) } -> require<Renderer>().colour.a = alpha;
 }
 
 float RTController::pointer_angle() const {
