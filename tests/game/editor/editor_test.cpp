@@ -1,5 +1,7 @@
 #include "game/editor/pages/level_lists.hpp"
+#include "game/editor/palette/piece_factory.hpp"
 #include "game/editor/palette/piece_palette.hpp"
+#include "game/editor/tutorial/older_tutorial.hpp"
 #include "game/editor/pieces/piece_handle.hpp"
 #include "game/editor/scene/main_view.hpp"
 #include "game/editor/store/level_store.hpp"
@@ -12,11 +14,11 @@ namespace {
 
 class Editor : public GameTest {
  protected:
-  void open_with(const std::vector<level_xml::Piece>& pieces) {
+  void open_with(const std::vector<level_xml::Piece>& pieces, float seconds = 4) {
     LevelParser::allnodes = level_xml::read(level_xml::write(0, 1, pieces))->elements;
     prevCreated::lvledit = true;
     enter("LevelEditor");
-    wait(4);
+    wait(seconds);
   }
   void tap_on(std::string_view name) {
     tap(the<Widget>(name).screen_rect().centre());
@@ -81,6 +83,33 @@ TEST_F(Editor, OnlyAPressOnTheStageInEditModePlacesTheArmedPiece) {
   for (int taps = 0; taps < 2; ++taps, wait(0.2f)) tap({640, 300});
   ASSERT_EQ(MainView::allobjs.size(), 1);
   EXPECT_EQ(MainView::allobjs[0]->name(), "Long2");
+}
+
+TEST_F(Editor, APiecePickedInTheFirstSecondDoesNotCostTheTestButton) {
+  open_with({{"Up1", {22, 0}}}, 0.5f);
+  tap(Vec2{Camera::main()->world_to_screen({22, 1, 0})});
+  wait(1);
+  ASSERT_TRUE(RTController::selectedObject);
+  tap({300, 450});
+  wait(1);
+  EXPECT_TRUE(object("Test").is_active());
+}
+
+TEST_F(Editor, TheOlderTutorialGatesPlacingUntilItsSceneEnds) {
+  open_with({});
+  Object& holder = create_object("OlderTutorial");
+  auto& texture = holder.add<ScreenTexture>();
+  holder.add<TutorialCheck>([&](TutorialCheck& tutorial) { tutorial.helpArrow = tutorial.MainPopUp = texture; });
+  frames();
+  the<Inventory>().creatObject("Up1");
+  EXPECT_EQ(TutorialCheck::HelpCount, 0);
+  the<Inventory>().creatObject("Curve90");
+  EXPECT_EQ(TutorialCheck::HelpCount, 1);
+  EXPECT_THAT(MainView::allobjs, IsEmpty());
+
+  open_with({});
+  the<Inventory>().creatObject("Up1");
+  EXPECT_EQ(MainView::allobjs.size(), 1);
 }
 
 TEST_F(Editor, TheListsKeepTheirPlacesAndCloseEachOther) {

@@ -174,6 +174,8 @@ void MainView::switchButtons() {
                          !Finishblast::isfinished;
   testSceneBtn->set_active(!is_busy);
   editSceneBtn->set_active(is_busy && may_leave);
+  // Nothing else would bring the test button back after a piece was picked this early.
+  if (selctedoneobj) after(1, &MainView::switchButtons);
 }
 
 Routine MainView::resetBike() {
