@@ -40,7 +40,7 @@ TEST(LevelXml, AHeaderIsReadOrRefused) {
 }
 
 TEST(LevelXml, ANumberMustBeFiniteAndHaveAPoint) {
-  for (const char* x : {"NaN", "inf", "1e99", "12,5", ""}) {
+  for (const char* x : {"NaN", "inf", "1e99", "-3e38", "12,5", ""}) {
     EXPECT_FALSE(read_piece({"el", {{"name", "Up1"}, {"xx", x}, {"yy", "0"}, {"rotz", "0"}}})) << x;
   }
 }

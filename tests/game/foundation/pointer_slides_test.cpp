@@ -1,4 +1,4 @@
-#include "game/foundation/widgets/pointer_slides.hpp"
+#include "game/foundation/input/pointer_slides.hpp"
 
 #include "support/game_test.hpp"
 
@@ -37,7 +37,8 @@ TEST_F(PointerSlides, AFingerOverTheNamedTextureDoesNotSwipe) {
 }
 
 TEST_F(PointerSlides, APickedBodyFollowsThePointerAtItsOwnDepth) {
-  load(R"(<object name="Camera" tag="MainCamera" at="0 0 -10"><Camera/><camnew10 NeedMouseOver="true" KeepZDistance="false"/></object>
+  load(
+      R"(<object name="Camera" tag="MainCamera" at="0 0 -10"><Camera/><camnew10 NeedMouseOver="true" KeepZDistance="false"/></object>
           <object name="Crate"><Body3D/><BoxCollider3D size="4"/></object>)");
   drag({640, 360}, {727, 360});
   EXPECT_THAT(object("Crate").position(), IsAt(1, 0, 0, 0.3f));

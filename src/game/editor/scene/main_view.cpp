@@ -10,7 +10,7 @@
 #include "game/editor/tutorial/older_tutorial.hpp"
 #include "game/editor/tutorial/tutorial.hpp"
 #include "game/foundation/fitting/texture_fitting.hpp"
-#include "game/foundation/widgets/pinch_zoom.hpp"
+#include "game/foundation/input/pinch_zoom.hpp"
 #include "game/level_play/legacy/finish_blast.hpp"
 #include "game/level_play/legacy/level_target.hpp"
 #include "game/riding/bike.hpp"

@@ -3,8 +3,12 @@
 namespace game::level_xml {
 namespace {
 
+/// Far beyond any level, and far below where the physics overflows.
+constexpr float largest_number = 1e9f;
+
 std::optional<float> number(const XmlTag& element, std::string_view attribute) {
-  return parse<float>(element.attribute(attribute).value_or(""));
+  const std::optional value = parse<float>(element.attribute(attribute).value_or(""));
+  return value && std::abs(*value) <= largest_number ? value : std::nullopt;
 }
 
 /// An angle just below a full turn would round up to one, which reads back as 0.

@@ -30,7 +30,7 @@ struct Document {
 std::string write(int theme, int length_class, const std::vector<Piece>& pieces);
 /// Nothing when the text is no XML or has no sound header.
 std::optional<Document> read(std::string_view text);
-/// Nothing when an attribute is missing or a number is not finite.
+/// Nothing when an attribute is missing or a number is not finite, or absurdly large.
 std::optional<Piece> read_piece(const XmlTag& element);
 
 /// The template of that name in OBJECTS/, if any. No name reaches anything else.

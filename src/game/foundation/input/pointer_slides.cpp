@@ -1,4 +1,4 @@
-#include "game/foundation/widgets/pointer_slides.hpp"
+#include "game/foundation/input/pointer_slides.hpp"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/foundation/widgets/pinch_zoom.hpp"
+#include "game/foundation/input/pinch_zoom.hpp"
 
 #include "game/editor/scene/editor_pause.hpp"
 
