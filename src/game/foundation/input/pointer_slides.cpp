@@ -11,7 +11,7 @@ Ray pointer_ray() { return camnew10::FindCamera()->ray_through(input::pointer())
 
 Object* dynamic_body_under_pointer() {
   const RayHit3D hit = raycast_3d(pointer_ray(), pick_range);
-  const Body3D* body = hit ? hit.collider->body() : nullptr;
+  const Body3D* body = hit ? hit.collider->object().get_above<Body3D>() : nullptr;
   return body && !body->is_kinematic() ? &body->object() : nullptr;
 }
 
