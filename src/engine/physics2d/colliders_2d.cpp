@@ -69,8 +69,9 @@ RayHit2D nearest_along(Vec2 origin, Vec2 direction, float length, physics::Layer
   } nearest;
   nearest.layers = layers;
   nearest.hits_triggers = hits_triggers;
-  const Vec2 end = origin + direction * length;
-  if (end != origin) world().RayCast(&nearest, world2d::to_box(origin), world2d::to_box(end));
+  const b2Vec2 from = world2d::to_box(origin), to = world2d::to_box(origin + direction * length);
+  // Box2D aborts on a ray that has no length, or that is not a number.
+  if ((to - from).LengthSquared() > 0) world().RayCast(&nearest, from, to);
   nearest.hit.distance *= length;
   return nearest.hit;
 }

@@ -71,6 +71,18 @@ TEST_F(Editor, EveryPieceIsMetByTheBikeAndRestoredAfterTheRide) {
   }
 }
 
+TEST_F(Editor, PiecesAtAbsurdPlacesDoNoHarm) {
+  for (const float far : {1e6f, 1e9f, -1e9f, 1e20f, 3e38f}) {
+    std::vector<level_xml::Piece> pieces;
+    for (const std::string_view name : InventoryList::objectNames)
+      pieces.push_back({std::string{name}, {far, -far}, far});
+    open_with(pieces);
+    MainView::mee->gotoTestScene();
+    wait(2);
+    EXPECT_THAT(RBike::obj->object().position(), IsAt(3, -3.5f, 0, 1)) << far;
+  }
+}
+
 TEST_F(Editor, OnlyAPressOnTheStageInEditModePlacesTheArmedPiece) {
   open_with({});
   tap_on("InventoryObj0");
