@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +10,9 @@ struct Outcome {
   int status = 0;
   /// Standard output and standard error together.
   std::string output;
+
+  /// The end of the output, which is where a failure shows.
+  std::string tail() const { return output.substr(output.size() - std::min<size_t>(output.size(), 3000)); }
 };
 
 /// A built program's path, quoted for a shell.
@@ -20,9 +24,8 @@ Outcome play(std::string_view script, std::string_view options = "");
 }  // namespace game
 
 /// Plays the script and fails the test, showing the output's end, unless every command worked.
-#define EXPECT_PLAYS(...)                                                                \
-  do {                                                                                   \
-    const ::game::Outcome outcome = ::game::play(__VA_ARGS__);                           \
-    const size_t tail = std::min<size_t>(outcome.output.size(), 3000);                   \
-    EXPECT_EQ(outcome.status, 0) << outcome.output.substr(outcome.output.size() - tail); \
+#define EXPECT_PLAYS(...)                                      \
+  do {                                                         \
+    const ::game::Outcome outcome = ::game::play(__VA_ARGS__); \
+    EXPECT_EQ(outcome.status, 0) << outcome.tail();            \
   } while (false)

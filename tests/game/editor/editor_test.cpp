@@ -155,8 +155,7 @@ TEST_F(Editor, TheViewZoomsByPinchAndPansWithinTheLevel) {
 }
 
 std::string last_saved(const Outcome& outcome) {
-  EXPECT_EQ(outcome.status, 0) << outcome.output.substr(outcome.output.size() -
-                                                        std::min<size_t>(outcome.output.size(), 900));
+  EXPECT_EQ(outcome.status, 0) << outcome.tail();
   const size_t line = outcome.output.rfind("Saving XML=");
   return line == std::string::npos ? "" : outcome.output.substr(line, outcome.output.find('\n', line) - line);
 }
