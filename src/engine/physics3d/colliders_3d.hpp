@@ -10,6 +10,9 @@ namespace engine {
 
 class Mesh;
 
+/// How often the 3D solver goes over the constraints in a step.
+inline constexpr int solver_iterations_3d = 6;
+
 namespace world3d {
 struct Attachment;
 }

@@ -21,7 +21,7 @@ Pose seen_from(const Ref<Body3D>& body, const Pose& pose) {
 
 }  // namespace
 
-static const Register<HingeJoint3D, BallJoint3D> registered;
+static const Register<HingeJoint3D, BallJoint3D, SliderJoint3D> registered;
 
 Joint3D::Joint3D() = default;
 Joint3D::~Joint3D() = default;
@@ -85,6 +85,28 @@ std::unique_ptr<btTypedConstraint> BallJoint3D::create(btRigidBody& other, btRig
   auto ball = std::make_unique<btConeTwistConstraint>(other, own, on_other * x_along_axis, on_own * x_along_axis);
   ball->setLimit(to_radians(swing), to_radians(swing), to_radians(twist));
   return ball;
+}
+
+void SliderJoint3D::describe(Reflection<SliderJoint3D>& r) {
+  r.base<Joint3D>().field("travel", &SliderJoint3D::travel);
+  r.field("stiffness", &SliderJoint3D::stiffness).field("damping", &SliderJoint3D::damping);
+}
+
+std::unique_ptr<btTypedConstraint> SliderJoint3D::create(btRigidBody& other, btRigidBody& own,
+                                                         const btTransform& on_other, const btTransform& on_own) const {
+  constexpr int along = 2;  // the frames' z
+  auto slide = std::make_unique<btGeneric6DofSpring2Constraint>(other, own, on_other, on_own);
+  slide->setLinearLowerLimit({0, 0, travel.x});
+  slide->setLinearUpperLimit({0, 0, travel.y});
+  slide->setAngularLowerLimit({0, 0, 0});
+  slide->setAngularUpperLimit({0, 0, 0});
+  if (stiffness > 0) {
+    slide->enableSpring(along, true);
+    slide->setStiffness(along, stiffness);
+    slide->setDamping(along, damping);
+    slide->setEquilibriumPoint(along, 0);
+  }
+  return slide;
 }
 
 }  // namespace engine

@@ -69,4 +69,19 @@ class BallJoint3D final : public Joint3D {
                                             const btTransform& on_own) const override;
 };
 
+/// A sprung slide along the axis, as in a fork: the two keep their turn, and the slide runs within `travel` of where
+/// it started, drawn back to that place by the spring.
+class SliderJoint3D final : public Joint3D {
+ public:
+  Vec2 travel{-0.1f, 0.1f};  ///< along the axis, from the starting pose
+  float stiffness = 0;       ///< force a unit of compression; 0 slides freely
+  float damping = 0;         ///< force a unit of speed
+
+  static void describe(Reflection<SliderJoint3D>& r);
+
+ private:
+  std::unique_ptr<btTypedConstraint> create(btRigidBody& other, btRigidBody& own, const btTransform& on_other,
+                                            const btTransform& on_own) const override;
+};
+
 }  // namespace engine

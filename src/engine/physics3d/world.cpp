@@ -10,7 +10,6 @@
 namespace engine::world3d {
 namespace {
 
-constexpr int solver_iterations = 6;
 /// Half steps keep a limb at the bike's top speed from passing through the ground.
 constexpr int substeps = 2;
 /// A resting body hovers about this far from what it lies on.
@@ -49,7 +48,7 @@ struct Simulation {
 
   Simulation() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
-    world.getSolverInfo().m_numIterations = solver_iterations;
+    world.getSolverInfo().m_numIterations = solver_iterations_3d;
     world.setForceUpdateAllAabbs(false);
     dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() | btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
   }

@@ -22,8 +22,6 @@ constexpr float wheelie_pitch = 45, wheelie_lead = 0.6f;
 // How many degrees off he puts up with.
 constexpr float flight_tolerance = 9, hop_tolerance = 25, ground_tolerance = 35, wheelie_tolerance = 8;
 constexpr float corrected = 2;
-/// A flight shorter than this is only a hop.
-constexpr float hop_seconds = 0.3f;
 constexpr float ground_foresight = 0.15f;
 constexpr float braking = 5;  // units a second squared
 constexpr float speed_slack = 0.6f, stop_slack = 1.5f;
@@ -38,43 +36,6 @@ std::string track_name() {
   if (scenes::active_name().find('/') != std::string::npos) return scenes::active_name();
   return fmt::format("world{}/level{}", SelectWorld_QX::selectedWorld, LevelSelection_Korvane::SelectedLevel);
 }
-
-/// Prints the way that the bike takes, and each of its jumps.
-class Trace {
- public:
-  explicit Trace(Session& session) : session_(session) {}
-
-  void note(const Sight& sight, physics::LayerMask ground) {
-    constexpr double interval = 0.5;
-    if (sight.time >= next_line_) {
-      session_.print("trace", sight.in_words());
-      next_line_ = sight.time + interval;
-    }
-    if (sight.is_airborne()) {
-      if (!take_off_) take_off_ = sight;
-      peak_ = std::max(peak_, sight.position.y);
-    } else if (take_off_) {
-      if (sight.time - take_off_->time > hop_seconds) print_jump(sight, slope_under(sight, ground).value_or(0));
-      take_off_.reset();
-      peak_ = -infinity;
-    }
-  }
-
- private:
-  void print_jump(const Sight& landing, float slope) {
-    session_.print(
-        "jump", fmt::format("from {:.1f} {:.1f} (speed {:.1f} {:.1f}) to {:.1f} {:.1f}, peak {:.1f}, {:.2f} s, "
-                            "falling at {:.0f}, {:.0f} off the slope",
-                            take_off_->position.x, take_off_->position.y, take_off_->velocity.x, take_off_->velocity.y,
-                            landing.position.x, landing.position.y, peak_, landing.time - take_off_->time,
-                            angle_of(landing.velocity), angle_between(slope, landing.angle)));
-  }
-
-  Session& session_;
-  double next_line_ = 0;
-  std::optional<Sight> take_off_;
-  float peak_ = -infinity;
-};
 
 class BikePilot final : public Pilot {
  public:
@@ -95,7 +56,7 @@ class BikePilot final : public Pilot {
 
   Hands steer() override {
     last_ = Sight::of(*bike_);
-    if (trace_) trace_->note(last_, ground_);
+    if (trace_) trace_->note(last_, [&] { return slope_under(last_, ground_).value_or(0); });
     const Sight now = look();
     key_ = options_.throttle_only ? Key::up : after_letting_go(choose_key(now));
     memory_.back().key = key_;
@@ -134,7 +95,7 @@ class BikePilot final : public Pilot {
     if (now.is_airborne()) {
       const Landing landing = foresee_landing(now, tyre_clearance, ground_).value_or(Landing{.seconds = 1});
       return {landing.slope + (landing.needs_wheelie ? wheelie_pitch : landing_pitch), landing.seconds,
-              landing.seconds < hop_seconds && !landing.needs_wheelie ? hop_tolerance : flight_tolerance};
+              landing.seconds < Trace::hop_seconds && !landing.needs_wheelie ? hop_tolerance : flight_tolerance};
     }
     const float slope = slope_under(now, ground_).value_or(now.angle);
     if (wheelie_ahead(now, wheelie_lead, ground_)) return {slope + wheelie_pitch, ground_foresight, wheelie_tolerance};

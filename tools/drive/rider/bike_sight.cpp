@@ -106,4 +106,29 @@ bool wheelie_ahead(const Sight& sight, float seconds, physics::LayerMask ground)
   return false;
 }
 
+void Trace::note(const Sight& sight, const std::function<float()>& slope) {
+  constexpr double interval = 0.5;
+  if (sight.time >= next_line_) {
+    session_.print("trace", sight.in_words());
+    next_line_ = sight.time + interval;
+  }
+  if (sight.is_airborne()) {
+    if (!take_off_) take_off_ = sight;
+    peak_ = std::max(peak_, sight.position.y);
+  } else if (take_off_) {
+    if (sight.time - take_off_->time > hop_seconds) print_jump(sight, slope());
+    take_off_.reset();
+    peak_ = -infinity;
+  }
+}
+
+void Trace::print_jump(const Sight& landing, float slope) {
+  session_.print("jump",
+                 fmt::format("from {:.1f} {:.1f} (speed {:.1f} {:.1f}) to {:.1f} {:.1f}, peak {:.1f}, {:.2f} s, "
+                             "falling at {:.0f}, {:.0f} off the slope",
+                             take_off_->position.x, take_off_->position.y, take_off_->velocity.x, take_off_->velocity.y,
+                             landing.position.x, landing.position.y, peak_, landing.time - take_off_->time,
+                             angle_of(landing.velocity), angle_between(slope, landing.angle)));
+}
+
 }  // namespace drive

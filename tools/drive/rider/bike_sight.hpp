@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/session.hpp"
 #include "game/riding/bike.hpp"
 
 /// What a rider can tell of his bike and of the ground ahead. Angles are degrees, anticlockwise: nose up is positive.
@@ -38,5 +39,25 @@ std::optional<Landing> foresee_landing(const Sight& sight, float clearance, phys
 std::optional<float> slope_under(const Sight& sight, physics::LayerMask ground);
 /// Whether the front wheel is over ground that it must not touch, or will be within `seconds`.
 bool wheelie_ahead(const Sight& sight, float seconds, physics::LayerMask ground);
+
+/// Prints the way that a bike takes, and each of its jumps.
+class Trace {
+ public:
+  /// A flight shorter than this is only a hop.
+  static constexpr float hop_seconds = 0.3f;
+
+  explicit Trace(Session& session) : session_(session) {}
+
+  /// `slope` is that of the ground under the bike.
+  void note(const Sight& sight, const std::function<float()>& slope);
+
+ private:
+  void print_jump(const Sight& landing, float slope);
+
+  Session& session_;
+  double next_line_ = 0;
+  std::optional<Sight> take_off_;
+  float peak_ = -infinity;
+};
 
 }  // namespace drive

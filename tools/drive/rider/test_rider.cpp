@@ -2,6 +2,7 @@
 
 #include "drive/gestures.hpp"
 #include "drive/rider/bike_pilot.hpp"
+#include "drive/rider/legacy_pilot.hpp"
 #include "drive/view.hpp"
 #include "engine/scene/game_time.hpp"
 
@@ -12,7 +13,7 @@ constexpr int longest_ride = 180 * game_time::frames_per_second;
 constexpr float seconds_to_appear = 5;
 
 /// Each kind of vehicle has one of these; it gives nothing in a scene without that vehicle.
-constexpr std::array pilot_makers{make_bike_pilot};
+constexpr std::array pilot_makers{make_bike_pilot, make_legacy_pilot};
 
 std::unique_ptr<Pilot> find_pilot(Session& session, const RideOptions& options) {
   std::unique_ptr<Pilot> pilot;
@@ -23,16 +24,14 @@ std::unique_ptr<Pilot> find_pilot(Session& session, const RideOptions& options) 
   return pilot;
 }
 
-/// One key and one finger, both lifted when it goes.
+/// Two keys and one finger, all lifted when it goes.
 class Controls {
  public:
   ~Controls() { work({}); }
 
   void work(const Pilot::Hands& hands) {
-    if (hands.key != key_) {
-      if (key_) input::feed::key(*key_, false);
-      if ((key_ = hands.key)) input::feed::key(*key_, true);
-    }
+    hold(key_, hands.key);
+    hold(second_key_, hands.also);
     if (std::exchange(is_touching_, false)) return input::feed::release(gesture_finger);
     if (!hands.tap.empty()) touch(hands.tap);
   }
@@ -47,7 +46,13 @@ class Controls {
     }
   }
 
-  std::optional<Key> key_;
+  static void hold(std::optional<Key>& held, std::optional<Key> wanted) {
+    if (wanted == held) return;
+    if (held) input::feed::key(*held, false);
+    if ((held = wanted)) input::feed::key(*held, true);
+  }
+
+  std::optional<Key> key_, second_key_;
   bool is_touching_ = false;
 };
 

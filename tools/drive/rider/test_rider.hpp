@@ -22,6 +22,8 @@ class Pilot {
     std::optional<Key> key;
     /// The call of a control to tap, if any.
     std::string_view tap;
+    /// A key held together with the first.
+    std::optional<Key> also;
   };
 
   virtual ~Pilot() = default;

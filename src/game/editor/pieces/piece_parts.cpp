@@ -14,9 +14,12 @@ void CollisionConverter::on_start() {
   for (Object& child : object().children()) {
     if (child.get<MeshRenderer>()) collect(child);
   }
+  // Away from the editor a level is ridden on the older bike, which meets the pieces in 3D.
+  if (!MainView::mee) ConvertCollisionTo3D();
 }
 
 void CollisionConverter::collect(Object& part) {
+  if (part.tag().empty()) part.set_tag("Ground");
   auto* mesh_collider = part.get<MeshCollider3D>();
   MColliders.emplace_back(mesh_collider ? mesh_collider : &part.add<MeshCollider3D>());
   if (part.child_count() != 1) return;

@@ -4,25 +4,30 @@
 
 namespace game {
 
-class LevelFail_Korvane;
-
-/// Sets a downloaded level up in its play scene, and opens the fail panel after a crash.
+/// Sets a fetched level up in its play scene: its theme, its pieces and the kill plane below them. It opens the fail
+/// panel after each crash of the older bike.
 class Crashsetup final : public Behaviour {
  public:
   static inline Ref<Crashsetup> mee;
 
+  /// One for each theme index.
   Group themes;
-  Ref<LevelFail_Korvane> fail_panel;
+  std::vector<Ref<Object>> objects;
+  Ref<Object> dummyBike, originalBike;
+  float Lowestvaluey = 0;
+  Ref<Object> NewlevelCompletesetup;
 
   static void describe(Reflection<Crashsetup>& r);
+
+  /// A theme index outside 0..3 shows the first theme.
   void ChangeThemeTo(int theme);
+  void Lowestvalue();
+  /// Puts a new bike at the last save point, or at the start.
+  Routine resetBikea();
 
  private:
   void on_start() override;
   void on_frame() override;
-  void fail();
-
-  bool has_crashed_ = false;
 };
 
 }  // namespace game

@@ -201,7 +201,10 @@ class Surveyor {
 
 }  // namespace
 
-TrackPlan::TrackPlan(const Element& track) : theme(track.get<std::string>("theme")), floor(track.get("floor", -9.f)) {
+TrackPlan::TrackPlan(const Element& track)
+    : theme(track.get<std::string>("theme")),
+      pieces(track.get("pieces", std::string{})),
+      floor(track.get("floor", -9.f)) {
   track.reject_unread();
   const Asset<Element> look = markup::load(fmt::format("themes/{}/track", theme));
   if (!look) track.fail(fmt::format("there is no theme \"{}\"", theme));
@@ -221,8 +224,11 @@ std::optional<TrackPlan::Point> TrackPlan::road_at(float x) const {
 }
 
 Asset<Element> TrackPlan::piece_for(const Item& item) const {
-  const std::string path = "tracks/pieces/" + item.element.name;
-  const Asset<Element> defaults = markup::load(path);
+  std::string path = "tracks/pieces/" + item.element.name;
+  Asset<Element> defaults;
+  if (!pieces.empty()) defaults = markup::load(fmt::format("tracks/pieces/{}/{}", pieces, item.element.name));
+  if (defaults) path = fmt::format("tracks/pieces/{}/{}", pieces, item.element.name);
+  if (!defaults) defaults = markup::load(path);
   if (!defaults) item.element.fail(fmt::format("there is no shape or piece <{}>", item.element.name));
 
   std::string query;

@@ -37,6 +37,8 @@ struct TrackPlan {
   };
 
   std::string theme;
+  /// A folder of `tracks/pieces` whose pieces stand in for those of the same name; empty for none.
+  std::string pieces;
   bool floor_is_water = false;
   float floor = 0;
   float start = 0, end = 0;
