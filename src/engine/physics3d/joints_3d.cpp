@@ -102,8 +102,8 @@ std::unique_ptr<btTypedConstraint> SliderJoint3D::create(btRigidBody& other, btR
   slide->setAngularUpperLimit({0, 0, 0});
   if (stiffness > 0) {
     slide->enableSpring(along, true);
-    slide->setStiffness(along, stiffness);
-    slide->setDamping(along, damping);
+    slide->setStiffness(along, stiffness, false);
+    slide->setDamping(along, damping, false);
     slide->setEquilibriumPoint(along, 0);
   }
   return slide;
