@@ -22,7 +22,9 @@ static const Register<BoxCollider3D, SphereCollider3D, CapsuleCollider3D, MeshCo
 Collider3D::Collider3D() : attachment_(std::make_unique<Attachment>()) {}
 Collider3D::~Collider3D() = default;
 
-void Collider3D::describe(Reflection<Collider3D>& r) { r.base<Collider>().field("offset", &Collider3D::offset); }
+void Collider3D::describe(Reflection<Collider3D>& r) {
+  r.base<Collider>().field("offset", &Collider3D::offset).field("rolling", &Collider3D::rolling);
+}
 
 Body3D* Collider3D::body() const { return attachment_->body.get(); }
 

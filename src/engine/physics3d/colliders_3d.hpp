@@ -20,6 +20,8 @@ struct Attachment;
 class Collider3D : public Listed<Collider3D, Collider> {
  public:
   Vec3 offset;
+  /// Resists rolling, as a tyre does: about the share of its weight that holds back a wheel.
+  float rolling = 0;
 
   Collider3D();
   ~Collider3D() override;

@@ -150,6 +150,7 @@ void Actor::rebuild() {
   // Bullet multiplies the two sides' values; their roots give the mean that the 2D world takes.
   native.setFriction(colliders.empty() ? 0 : std::sqrt(colliders.front()->friction));
   native.setRestitution(colliders.empty() ? 0 : std::sqrt(colliders.front()->bounce));
+  native.setRollingFriction(colliders.empty() ? 0 : colliders.front()->rolling);
   if (owner) {
     owner->apply_settings();
     if (shift != Vec3{0}) Joint3D::running.for_each([&](Joint3D& joint) { joint.shift_on(*owner, shift); });

@@ -114,7 +114,8 @@ class LegacyPilot final : public Pilot {
     for (float seconds = 0; seconds < longest_flight; seconds += flight_step) {
       const Vec3 stride = (velocity + Vec3{0, physics::gravity * flight_step / 2, 0}) * flight_step;
       if (const RayHit3D hit = raycast_3d({point, normalised(stride)}, glm::length(stride), ground_)) {
-        return std::pair{seconds, slope_of(hit)};
+        // There is no landing on a wall that he flies at; the best hope is to scrape over it.
+        return std::pair{seconds, std::abs(hit.normal.y) < 0.4f ? 0.f : slope_of(hit)};
       }
       point += stride;
       velocity.y += physics::gravity * flight_step;

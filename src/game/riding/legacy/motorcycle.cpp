@@ -72,6 +72,8 @@ void Motorcycle_Controller::on_start() {
   // A crash lets the rider meet the bike; the next bike starts with the two apart again.
   physics::set_layers_meet(legacy_layers::motorcycle, legacy_layers::motorcycle, false);
   physics::set_layers_meet(legacy_layers::motorcycle, legacy_layers::ragdoll, false);
+  parts_.clear();
+  for (Body3D* each : object().all_below<Body3D>()) parts_.emplace_back(*each);
   part(frontWheel).set_max_spin(static_cast<float>(frontTireSpeed));
   part(rearWheel).set_max_spin(speed);
 }
@@ -164,10 +166,8 @@ void Motorcycle_Controller::on_physics_step() {
     front.wake();
   }
   if (!onGround) {
-    Vec3 velocity = body->velocity();
-    if (velocity.x > 18.5f) velocity.x -= 0.5f;
-    if (velocity.y < -10) velocity.y += 0.25f;
-    body->set_velocity(velocity);
+    const Vec3 velocity = body->velocity();
+    change_velocity({velocity.x > 18.5f ? -0.5f : 0, velocity.y < -10 ? 0.25f : 0, 0});
   }
   drive(dt);
   if (left) lean_back(body->velocity());
@@ -204,20 +204,23 @@ void Motorcycle_Controller::drive(float dt) {
   }
 
   if (brake) {
-    Vec3 velocity = body->velocity();
-    const bool slows = velocity.x > 3 || velocity.x < 0;
-    if (velocity.x > 3) {
-      velocity.x -= 0.4f;
-    } else if (velocity.x < 0) {
-      velocity.x += 0.4f;
-    }
-    body->set_velocity(velocity);
+    const float speed = body->velocity().x;
+    const bool slows = speed > 3 || speed < 0;
     if (slows) {
+      change_velocity({speed > 3 ? -0.4f : 0.4f, 0, 0});
       for (const Ref<Object>& wheel : {frontWheel, rearWheel}) set_spin_locked(wheel, true);
     }
   } else {
     for (const Ref<Object>& wheel : {frontWheel, rearWheel}) set_spin_locked(wheel, false);
     if (front.is_kinematic()) front.set_kinematic(false);
+  }
+}
+
+// The whole bike and its rider change speed together: the body alone would be wrenched from its wheels.
+void Motorcycle_Controller::change_velocity(Vec3 change) {
+  if (change == Vec3{0}) return;
+  for (const Ref<Body3D>& part : parts_) {
+    if (part) part->set_velocity(part->velocity() + change);
   }
 }
 

@@ -72,12 +72,14 @@ class Motorcycle_Controller final : public Behaviour {
   void lean_forward(Vec3 velocity);
   void probe_ground();
   Body3D& part(const Ref<Object>& object) const { return object->require<Body3D>(); }
+  void change_velocity(Vec3 change);
   /// Frees or stops a wheel's spin, keeping it in the bike's plane.
   void set_spin_locked(const Ref<Object>& wheel, bool locked);
   Vec3 down() const { return -body->object().up(); }
   Routine wait_before_reload();
 
   std::array<bool, 2> spin_locked_{};  ///< front, rear
+  std::vector<Ref<Body3D>> parts_;     ///< of the bike and the rider
 };
 
 }  // namespace game
