@@ -8,6 +8,7 @@ class BodyTriggerCs final : public Behaviour {
  public:
   static inline bool EditorlevelComplete = false;
   static inline bool Islevelcompleted = false;
+  static inline bool UserCreatedLevelComple = false;
 };
 
 class triggercheck final : public Behaviour {
