@@ -1,5 +1,6 @@
 #include "game/level_play/legacy/level_loading.hpp"
 
+#include "game/foundation/fitting/texture_fitting.hpp"
 #include "game/garage/legacy/legacy_menu.hpp"
 #include "game/level_play/legacy/screen_layout.hpp"
 
@@ -12,6 +13,7 @@ void LegacyLevelLoader::describe(Reflection<LegacyLevelLoader>& r) {
 }
 
 void LegacyLevelLoader::on_start() {
+  Guitexscale::fit_children(object());
   fit_texts(object());
   load_ = scenes::load_async(legacy_level_scene(Menu::Levelnumber));
   if (!load_ && progress) progress->text = "Level not found";

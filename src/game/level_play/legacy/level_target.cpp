@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view pause_picture = "ui/legacy/pause";
+constexpr std::string_view muted_picture = "ui/legacy/button?w=120&h=112&icon=sound_off&labelled=0&top=0.12";
 constexpr int finish_sound = 1;
 constexpr float delay_before_stop = 1;
 constexpr Vec3 controls_away{10, 0, 0};
@@ -75,7 +76,11 @@ void Leveltarget::on_start() {
       fit_texts(*button);
     }
   }
-  if (ScreenTexture* sound = texture_named("Pausesound")) sound->texture = MuteMusic::IsMute ? sound_off : sound_on;
+  if (ScreenTexture* sound = texture_named("Pausesound")) {
+    if (!sound_on) sound_on = sound->texture;
+    if (!sound_off) sound_off = Picture::load(muted_picture);
+    sound->texture = MuteMusic::IsMute ? sound_off : sound_on;
+  }
 }
 
 void Leveltarget::on_gui() {

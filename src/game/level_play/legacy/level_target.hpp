@@ -30,7 +30,7 @@ class Leveltarget final : public Behaviour {
   int Targettime = 0;  ///< seconds
   std::vector<Asset<Sound>> Audiosounds;
   Asset<Picture> pausetex;
-  /// The pictures of "Pausesound" while the music plays and while it is muted.
+  /// The pictures of "Pausesound" while the music plays and while it is muted; by default, its own and the board's.
   Asset<Picture> sound_on, sound_off;
 
   static void describe(Reflection<Leveltarget>& r);

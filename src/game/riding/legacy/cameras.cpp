@@ -11,17 +11,21 @@ constexpr float skipped_pace = 2;
 constexpr float proxy_pace = 5;
 constexpr float air_pull = 0.5f;
 
-void show_textures_of_controls(bool shown) {
-  const Object* controls = find_object("Controls");
-  if (!controls) return;
-  for (const Object& child : controls->children()) {
-    if (auto* texture = child.get<ScreenTexture>()) texture->set_enabled(shown);
+/// The texture of a button, and its label with it.
+void show_button(const Object& button, bool shown) {
+  for (const auto& component : button.components()) {
+    if (auto* element = dynamic_cast<ScreenElement*>(component.get())) element->set_enabled(shown);
   }
 }
 
+void show_textures_of_controls(bool shown) {
+  const Object* controls = find_object("Controls");
+  if (!controls) return;
+  for (const Object& child : controls->children()) show_button(child, shown);
+}
+
 void show_skip(bool shown) {
-  const Object* skip = find_object("Skip");
-  if (auto* texture = skip ? skip->get<ScreenTexture>() : nullptr) texture->set_enabled(shown);
+  if (const Object* skip = find_object("Skip")) show_button(*skip, shown);
 }
 
 void switch_camera(std::string_view tag, bool on) {
