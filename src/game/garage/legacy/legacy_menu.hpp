@@ -9,6 +9,12 @@ class Menu final : public Behaviour {
   /// The theme index and length class of the user level that is being made or played.
   static inline int skyboxnumber = 0;
   static inline int lvldistance = 1;
+  /// The legacy level in play, 1 to 13.
+  static inline int Levelnumber = 1;
+  /// The legacy menu opens on its level page, once.
+  static inline bool islevelcomplete = false;
+  /// A new user level was asked for.
+  static inline bool Iscreatenew = false;
 };
 
 }  // namespace game

@@ -82,4 +82,11 @@ class Motorcycle_Controller final : public Behaviour {
   std::vector<Ref<Body3D>> parts_;     ///< of the bike and the rider
 };
 
+/// Keeps a wheel's mesh on the ray-cast wheel it belongs to, and tells whether that wheel is off the ground.
+class wheelalignment final : public Behaviour {
+ public:
+  /// The last wheel to be updated in a frame decides.
+  static inline bool isair = false;
+};
+
 }  // namespace game

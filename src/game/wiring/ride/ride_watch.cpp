@@ -3,6 +3,7 @@
 #include "game/level_play/ride/level_controller.hpp"
 #include "game/menus/hub/main_menu.hpp"
 #include "game/riding/bike.hpp"
+#include "game/riding/legacy/motorcycle.hpp"
 
 namespace game {
 namespace {
@@ -11,7 +12,7 @@ constexpr float tumble_time = 2;
 
 }  // namespace
 
-static const Register<RideWatch> registered;
+static const Register<RideWatch, LegacyCrashWatch> registered;
 
 void RideWatch::describe(Reflection<RideWatch>& r) { r.field("ended", &RideWatch::ended); }
 
@@ -25,6 +26,14 @@ void RideWatch::on_frame() {
 
 void RideWatch::fail_level() {
   if (!GameController::has_failed) GameController::NotifyLevelFail();
+}
+
+void LegacyCrashWatch::describe(Reflection<LegacyCrashWatch>& r) {
+  r.field("crashed", &LegacyCrashWatch::crashed).field("delay", &LegacyCrashWatch::delay);
+}
+
+void LegacyCrashWatch::on_frame() {
+  if (Motorcycle_Controller::crash && !std::exchange(has_seen_crash_, true)) after(delay, &LegacyCrashWatch::run);
 }
 
 }  // namespace game

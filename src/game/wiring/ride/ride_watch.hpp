@@ -19,4 +19,19 @@ class RideWatch final : public Behaviour {
   bool has_ended_ = false;
 };
 
+/// Calls once, a moment after the older bike first crashes in its scene.
+class LegacyCrashWatch final : public Behaviour {
+ public:
+  Calls crashed;
+  float delay = 0;
+
+  static void describe(Reflection<LegacyCrashWatch>& r);
+
+ private:
+  void on_frame() override;
+  void run() { crashed.run(); }
+
+  bool has_seen_crash_ = false;
+};
+
 }  // namespace game

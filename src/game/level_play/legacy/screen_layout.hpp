@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "game/prelude.hpp"
+
+// What the legacy screens share: they are screen textures, found by name, tapped by their rectangles and moved by
+// tables of tweens.
+namespace game {
+
+/// The texture of the active object of that name, if there is one.
+ScreenTexture* texture_named(std::string_view name);
+bool is_hit(std::string_view texture_name, Vec2 screen_point);
+/// Where mouse button 0, or the first finger, went down in this frame.
+std::optional<Vec2> press_in_this_frame();
+
+/// Fits the texts below `root` as the textures are fitted: their sizes and offsets are pixels on a screen 1280 wide,
+/// scaled with the screen's width.
+void fit_texts(Object& root);
+
+/// The listener back at full volume, unless the music is muted.
+void restore_volume();
+
+/// The scene of a legacy level; the number is kept to the levels there are.
+std::string legacy_level_scene(int number);
+
+/// One step of a screen's entrance or exit. Moves are along one axis, in fractions of the screen.
+struct ScreenTween {
+  enum Kind { fade, move_x, move_y };
+
+  std::string_view object;
+  Kind kind;
+  float value;
+  float time, delay;
+};
+
+/// Runs each tween on the active object of its name. A fade also brings the texts on a texture, which keep their own
+/// opacity, to the opacity at which the texture looks.
+void play_tweens(std::span<const ScreenTween> tweens, Ease ease);
+
+}  // namespace game
