@@ -15,6 +15,10 @@ class Menu final : public Behaviour {
   static inline bool islevelcomplete = false;
   /// A new user level was asked for.
   static inline bool Iscreatenew = false;
+
+  static void describe(Reflection<Menu>& r) { r.action("choose_level", &Menu::choose_level); }
+  /// For a scene that starts a legacy level of its own.
+  static void choose_level(int level) { Levelnumber = level; }
 };
 
 }  // namespace game

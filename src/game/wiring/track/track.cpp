@@ -185,7 +185,7 @@ void Track::on_loaded() {
 
   const TrackPlan plan{*track};
   const float reach = preview ? preview_reach : infinity;
-  if (preview) object().set_local_position({-plan.set_piece, 0});
+  object().set_local_position(preview ? Vec3{-plan.set_piece, 0} : plan.origin);
   TrackBuilder{plan, object(), {plan.set_piece.x - reach, plan.set_piece.x + reach}}.build();
 }
 

@@ -204,6 +204,7 @@ class Surveyor {
 TrackPlan::TrackPlan(const Element& track)
     : theme(track.get<std::string>("theme")),
       pieces(track.get("pieces", std::string{})),
+      origin(track.get("origin", Vec3{})),
       floor(track.get("floor", -9.f)) {
   track.reject_unread();
   const Asset<Element> look = markup::load(fmt::format("themes/{}/track", theme));

@@ -39,6 +39,8 @@ struct TrackPlan {
   std::string theme;
   /// A folder of `tracks/pieces` whose pieces stand in for those of the same name; empty for none.
   std::string pieces;
+  /// Where the track's own origin lies in the level, for a track whose set pieces are placed in the level's space.
+  Vec3 origin;
   bool floor_is_water = false;
   float floor = 0;
   float start = 0, end = 0;
