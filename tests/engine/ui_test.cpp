@@ -70,6 +70,19 @@ TEST_F(Ui, CoversBlockTapsUnlessTheyLetThemThroughAndRawPressesAlwaysArrive) {
   EXPECT_EQ(input::pointer(), middle_of("B")) << "the pointer keeps its place";
 }
 
+TEST_F(Ui, AFingerThatIsOnlyATouchLeavesThePointerToTheMouse) {
+  load_canvas(R"(<object name="B" size="100"><Button tap="Probe.ping"/></object>)");
+  input::feed::press_touch(7, {5, 5});
+  frames();
+  EXPECT_THAT(input::touches(), testing::SizeIs(1));
+  EXPECT_FALSE(input::pointer_held());
+  tap(middle_of("B"));
+  EXPECT_EQ(Probe::take().size(), 1U) << "a tap while the touch is held";
+  input::feed::release(7);
+  frames(2);
+  EXPECT_THAT(input::touches(), IsEmpty());
+}
+
 TEST_F(Ui, AListScrollsByADragThatBeginsOnAButtonAndByItsBar) {
   load_canvas(R"x(<object name="Bar" at="300 0" size="20 200"><Slider vertical="true"/></object>
     <object size="200"><Mask/><ScrollList content="Rows" bar="Bar"/>

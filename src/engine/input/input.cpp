@@ -43,11 +43,11 @@ bool apply_key(Key key, bool down) {
   return true;
 }
 
-bool apply_press(int finger, Vec2 position) {
+bool apply_press(int finger, Vec2 position, bool may_point) {
   if (const Touch* touch = touch_of(finger)) return touch->phase != Touch::Phase::ended;
-  if (!pointer_finger && changes.pointer_released) return false;
+  if (may_point && !pointer_finger && changes.pointer_released) return false;
   current_touches.push_back({finger, Touch::Phase::began, position});
-  if (!pointer_finger) {
+  if (may_point && !pointer_finger) {
     pointer_finger = finger;
     pointer_position = position;
     changes.pointer_pressed = true;
@@ -104,7 +104,10 @@ bool pointer_released() { return changes.pointer_released; }
 float wheel() { return changes.wheel; }
 
 void feed::key(Key key, bool down) { reports.push_back(std::bind_front(apply_key, key, down)); }
-void feed::press(int finger, Vec2 position) { reports.push_back(std::bind_front(apply_press, finger, position)); }
+void feed::press(int finger, Vec2 position) { reports.push_back(std::bind_front(apply_press, finger, position, true)); }
+void feed::press_touch(int finger, Vec2 position) {
+  reports.push_back(std::bind_front(apply_press, finger, position, false));
+}
 void feed::move(int finger, Vec2 position) { reports.push_back(std::bind_front(apply_move, finger, position)); }
 void feed::release(int finger) { reports.push_back(std::bind_front(apply_release, finger)); }
 void feed::release_all() { reports.push_back(apply_release_all); }

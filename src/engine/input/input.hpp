@@ -55,6 +55,8 @@ namespace feed {
 void key(Key key, bool down);
 void text(std::string_view text);
 void press(int finger, Vec2 position);
+/// A finger that is only a touch and never the pointer, as when a key holds a screen button down.
+void press_touch(int finger, Vec2 position);
 void move(int finger, Vec2 position);
 void release(int finger);
 void hover(Vec2 position);

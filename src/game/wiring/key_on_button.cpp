@@ -18,7 +18,7 @@ int KeyAsFinger::finger() const { return 100 + static_cast<int>(key); }
 void KeyAsFinger::on_frame() {
   if (input::key_pressed(key) && !is_down_) {
     is_down_ = true;
-    input::feed::press(finger(), object().require<ScreenTexture>().screen_rect().centre());
+    input::feed::press_touch(finger(), object().require<ScreenTexture>().screen_rect().centre());
   } else if (is_down_ && !input::key_held(key)) {
     on_disable();
   }

@@ -19,7 +19,7 @@ constexpr float flight_tolerance = 8, ground_tolerance = 22, corrected = 2;
 /// How high the front may rise on the ground before he pushes it down.
 constexpr float wheelie_limit = 28;
 /// The bike's spin dies away at about this rate when no lean is held, per second.
-constexpr float spin_decay = 0.6f;
+constexpr float spin_decay = 2.5f;
 constexpr float flight_step = 0.05f, longest_flight = 6;
 constexpr float speed_slack = 0.6f;
 

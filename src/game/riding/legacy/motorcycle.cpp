@@ -216,6 +216,17 @@ void Motorcycle_Controller::drive(float dt) {
   }
 }
 
+// Everything that hangs on the body turns with it, or it would hold the body back.
+void Motorcycle_Controller::turn_at(float radians_per_second) {
+  const Vec3 change{0, 0, radians_per_second - body->spin().z};
+  const Vec3 centre = body->object().position();
+  for (const Ref<Body3D>& each : parts_) {
+    if (!each) continue;
+    each->set_velocity(each->velocity() + glm::cross(change, each->object().position() - centre));
+    each->set_spin(each->spin() + change);
+  }
+}
+
 // The whole bike and its rider change speed together: the body alone would be wrenched from its wheels.
 void Motorcycle_Controller::change_velocity(Vec3 change) {
   if (change == Vec3{0}) return;
@@ -248,7 +259,7 @@ void Motorcycle_Controller::lean_back(Vec3 velocity) {
     force = Vec3{2300, -500, 0};
   }
   if (force) body->add_force(*force);
-  if (spin) body->set_spin({0, 0, *spin});
+  if (spin) turn_at(*spin);
 }
 
 void Motorcycle_Controller::lean_forward(Vec3 velocity) {
@@ -256,7 +267,7 @@ void Motorcycle_Controller::lean_forward(Vec3 velocity) {
   if (accelerate) {
     const bool rolled = body->object().rotation().z > 0.3f;
     if (rolled) valuee = std::min(valuee + 0.2f, righttiltvalue);
-    body->set_spin({0, 0, rolled ? valuee : -1});
+    turn_at(rolled ? valuee : -1);
     body->add_force({rolled ? 10.f : 50.f, 0, 0});
   } else if (!inAir) {
     const Ray ray{frontWheel->position(), down()};

@@ -73,6 +73,8 @@ class Motorcycle_Controller final : public Behaviour {
   void probe_ground();
   Body3D& part(const Ref<Object>& object) const { return object->require<Body3D>(); }
   void change_velocity(Vec3 change);
+  /// Sets the bike's spin about z.
+  void turn_at(float radians_per_second);
   /// Frees or stops a wheel's spin, keeping it in the bike's plane.
   void set_spin_locked(const Ref<Object>& wheel, bool locked);
   Vec3 down() const { return -body->object().up(); }
