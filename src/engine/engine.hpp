@@ -16,6 +16,7 @@
 #include "engine/physics2d/joints_2d.hpp"
 #include "engine/physics3d/colliders_3d.hpp"
 #include "engine/physics3d/joints_3d.hpp"
+#include "engine/physics3d/wheel_3d.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lighting.hpp"

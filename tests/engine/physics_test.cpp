@@ -196,5 +196,32 @@ TEST_F(Physics, A3DBodyAddedAtRunTimeTakesOverItsCollidersAndCanBeBlownAway) {
   EXPECT_THAT(object("Crate").position(), IsAt(7, 0, 0, 0.15f));
 }
 
+TEST_F(Physics, RayWheelsHoldACarUpOnTheirSpringsAndDriveAndBrakeIt) {
+  load(R"(<object name="Car" at="0 1.2"><Body3D mass="100"/><BoxCollider3D size="2 0.4 1"/>
+            <repeat over="-0.8, 0.8" var="x"><repeat over="-0.4, 0.4" var="z">
+              <object at="{x} -0.2 {z}"><WheelCollider3D radius="0.3" suspension_distance="0.3" spring="2500" damper="600"/></object>
+            </repeat></repeat></object>
+          <object name="Ground" at="0 -0.5"><BoxCollider3D size="200 1 20"/></object>)");
+  wait(2);
+  const std::vector<WheelCollider3D*> wheels = object("Car").all_below<WheelCollider3D>();
+  EXPECT_NEAR(object("Car").position().y, 0.2f + 0.6f - 100 * 9.81f / 4 / 2500, 0.01f)
+      << "sunk a little into its springs";
+  EXPECT_TRUE(wheels.front()->is_grounded());
+  EXPECT_NEAR(wheels.front()->rpm(), 0, 3) << "it has all but settled";
+
+  for (WheelCollider3D* wheel : wheels) wheel->motor_torque = 60;
+  wait(2);
+  const float speed = object("Car").get<Body3D>()->velocity().z;
+  EXPECT_GT(speed, 2);
+  EXPECT_NEAR(wheels.front()->rpm() / (speed / (2 * pi * 0.3f) * 60), 1, 0.08f) << "as the ground passes under it";
+
+  for (WheelCollider3D* wheel : wheels) wheel->motor_torque = 0, wheel->brake_torque = 400;
+  wait(2);
+  EXPECT_NEAR(object("Car").get<Body3D>()->velocity().z, 0, 0.05f);
+  object("Ground").hide();
+  wait(0.2f);
+  EXPECT_FALSE(wheels.front()->is_grounded());
+}
+
 }  // namespace
 }  // namespace game

@@ -130,11 +130,11 @@ void MeshCollider3D::make_shape(Attachment& attachment, Vec3 scale) const {
   attachment.triangles = std::move(triangles);
 }
 
-RayHit3D raycast_3d(const Ray& ray, float length, physics::LayerMask layers) {
+RayHit3D raycast_3d(const Ray& ray, float length, physics::LayerMask layers, const Body3D* ignored) {
   const btTransform from = to_bullet(Pose{ray.origin}), to = to_bullet(Pose{ray.at(length)});
   RayHit3D nearest;
   Collider3D::running.for_each([&](Collider3D& collider) {
-    if (!(layers >> collider.layer() & 1)) return;
+    if (!(layers >> collider.layer() & 1) || (ignored && collider.body() == ignored)) return;
     const Attachment& attached = collider.shaped();
     const btTransform pose = to_bullet(collider.object().pose()) * to_bullet(attached.shape_pose);
     btVector3 low, high, unused_normal;

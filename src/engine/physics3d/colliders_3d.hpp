@@ -95,7 +95,9 @@ class MeshCollider3D final : public Collider3D {
 
 using RayHit3D = RayHit<Collider3D>;
 
-/// The nearest collider along the ray, as its object stands now. It hits triggers, but not a collider it starts in.
-RayHit3D raycast_3d(const Ray& ray, float length = 1000, physics::LayerMask layers = physics::default_ray_layers);
+/// The nearest collider along the ray, as its object stands now. It hits triggers, but not a collider it starts in, nor
+/// one of the `ignored` body.
+RayHit3D raycast_3d(const Ray& ray, float length = 1000, physics::LayerMask layers = physics::default_ray_layers,
+                    const Body3D* ignored = nullptr);
 
 }  // namespace engine

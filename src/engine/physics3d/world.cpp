@@ -5,6 +5,7 @@
 #include "engine/physics3d/actor.hpp"
 #include "engine/physics3d/colliders_3d.hpp"
 #include "engine/physics3d/joints_3d.hpp"
+#include "engine/physics3d/wheel_3d.hpp"
 #include "engine/scene/game_time.hpp"
 
 namespace engine::world3d {
@@ -196,6 +197,7 @@ void begin_frame() {
 bool step(float share) {
   if (std::ranges::none_of(actors, &Actor::owner)) return false;
   prepare_actors(share);
+  WheelCollider3D::running.for_each([](WheelCollider3D& wheel) { wheel.push(game_time::physics_step); });
   constexpr float substep = game_time::physics_step / substeps;
   world().stepSimulation(substep * substeps, substeps, substep);
   record_contacts();

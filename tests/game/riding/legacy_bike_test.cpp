@@ -126,5 +126,23 @@ TEST_F(LegacyBike, KnowsTheGroundByItsTag) {
   EXPECT_FALSE(bike().inAir);
 }
 
+TEST_F(GameTest, AWheelMeshSitsOnTheGroundUnderItsRayWheelOrHangsBelowIt) {
+  load(R"(<object name="Cart" at="0 1"><Body3D mass="40" freeze_rotation="x, y, z"/><BoxCollider3D size="1 0.2 1"/>
+            <object name="Axle" at="0 -0.1"><WheelCollider3D radius="0.4" suspension_distance="0.5" spring="3000" damper="400"/></object>
+          </object>
+          <object name="Tyre"><wheelalignment corresponding="Axle"/></object>
+          <object name="Ground" at="0 -0.5"><BoxCollider3D size="20 1 20"/></object>)");
+  wait(2);
+  const float axle = object("Axle").position().y;
+  EXPECT_LT(axle, 0.9f) << "the spring gives a little";
+  EXPECT_THAT(object("Tyre").position(), IsAt(0, 0.4f, 0, 0.01f));
+  EXPECT_FALSE(wheelalignment::isair);
+
+  object("Ground").hide();
+  frames(2);
+  EXPECT_TRUE(wheelalignment::isair);
+  EXPECT_NEAR(object("Tyre").position().y, object("Axle").position().y - 0.5f, 0.01f);
+}
+
 }  // namespace
 }  // namespace game

@@ -40,7 +40,7 @@ physics::LayerMask Motorcycle_Controller::ground_layers() {
   return mask;
 }
 
-static const Register<Motorcycle_Controller> registered;
+static const Register<Motorcycle_Controller, wheelalignment> registered;
 
 void Motorcycle_Controller::describe(Reflection<Motorcycle_Controller>& r) {
   using M = Motorcycle_Controller;
@@ -281,6 +281,21 @@ void Motorcycle_Controller::probe_ground() {
   hit = raycast_3d({rearWheel->position(), down()}, half_height(*rearWheel) + 0.2f, ground_layers());
   onGround = hit && hit.collider->tag() == "Ground";
   inAir = !hit;
+}
+
+void wheelalignment::describe(Reflection<wheelalignment>& r) {
+  r.field("corresponding", &wheelalignment::corresponding);
+}
+
+void wheelalignment::on_frame() {
+  const WheelCollider3D& wheel = *corresponding;
+  const Vec3 centre = wheel.object().position(), up = wheel.object().up();
+  ishit = raycast_3d({centre, -up}, wheel.suspension_distance + wheel.radius, physics::default_ray_layers,
+                     body_carrying<Body3D>(wheel.object()));
+  object().set_position(ishit ? ishit.point + up * wheel.radius : centre - up * wheel.suspension_distance);
+  rotationvalue += wheel.rpm() * 6 * game_time::delta();
+  object().set_rotation(wheel.object().rotation() * from_euler({0, wheel.steer_angle - 90, -rotationvalue}));
+  isair = !wheel.is_grounded();
 }
 
 }  // namespace game

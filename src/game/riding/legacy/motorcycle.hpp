@@ -89,6 +89,15 @@ class wheelalignment final : public Behaviour {
  public:
   /// The last wheel to be updated in a frame decides.
   static inline bool isair = false;
+
+  Ref<WheelCollider3D> corresponding;
+  float rotationvalue = 0;  ///< degrees
+  RayHit3D ishit;
+
+  static void describe(Reflection<wheelalignment>& r);
+
+ private:
+  void on_frame() override;
 };
 
 }  // namespace game
