@@ -1,13 +1,12 @@
 #include "game/editor/store/level_store.hpp"
 
-#include <httplib.h>
-
 #include "game/editor/pages/level_board.hpp"
 #include "game/editor/pages/level_lists.hpp"
 #include "game/editor/scene/main_view.hpp"
 #include "game/foundation/flow/title_screen.hpp"
 #include "game/garage/legacy/legacy_menu.hpp"
 #include "support/game_test.hpp"
+#include "support/loopback_server.hpp"
 
 namespace game {
 namespace {
@@ -78,36 +77,9 @@ TEST(LevelBoard, GrowsWithTheUnlockedLevels) {
   }
 }
 
-struct LoopbackServer {
-  httplib::Server server;
-  int port = server.bind_to_any_port("127.0.0.1");
-  std::jthread listener;
-  std::atomic<bool> is_closing = false;
-
-  /// Gives every request the same answer; the status 0 never comes.
-  void answer(int status, std::string body, std::vector<httplib::Request>* seen = nullptr) {
-    const auto handler = [=, this](const httplib::Request& request, httplib::Response& response) {
-      if (seen) seen->push_back(request);
-      if (status == 0) is_closing.wait(false);
-      response.status = status;
-      response.body = body;
-    };
-    server.Get(".*", handler).Post(".*", handler);
-    listener = std::jthread{[this] { server.listen_after_bind(); }};
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~LoopbackServer() {
-    is_closing = true;
-    is_closing.notify_all();
-    server.stop();
-  }
-};
-
 class LevelServer : protected LoopbackServer, public LevelStore {
  protected:
-  LevelServer()
-      : LevelStore(
-            {.web = {.server = fmt::format("http://127.0.0.1:{}", port), .patience = std::chrono::milliseconds{50}}}) {}
+  LevelServer() : LevelStore({.web = {.server = address(), .patience = std::chrono::milliseconds{50}}}) {}
 
   void expect_saved_but_unpublished() {
     EXPECT_FALSE(object("ServerOverlay").is_active());

@@ -1,0 +1,103 @@
+#include <map>
+#include <mutex>
+
+#include "support/game_test.hpp"
+#include "support/loopback_server.hpp"
+#include "support/programs.hpp"
+
+namespace game {
+namespace {
+
+/// A level server that keeps what is uploaded to it and hands it out by its code.
+class LevelShelfServer : public LoopbackServer {
+ public:
+  LevelShelfServer() {
+    serve([this](const httplib::Request& request, httplib::Response& response) {
+      const std::lock_guard lock{mutex_};
+      if (request.path == "/levels/upload.php") {
+        levels_[request.get_param_value("levelname")] = request.body;
+        response.set_content("1", "text/plain");
+      } else if (request.path == "/levels/currentversion.php") {
+        response.set_content("21", "text/plain");
+      } else if (const auto level = levels_.find(code_in(request.path)); level != levels_.end()) {
+        response.set_content(level->second, "text/xml");
+      } else {
+        response.status = 404;
+      }
+    });
+  }
+
+  std::map<std::string, std::string> levels() {
+    const std::lock_guard lock{mutex_};
+    return levels_;
+  }
+
+ private:
+  /// "/levels/123456.xml" holds the level 123456.
+  static std::string code_in(const std::string& path) {
+    constexpr std::string_view folder = "/levels/", ending = ".xml";
+    if (!path.starts_with(folder) || !path.ends_with(ending)) return {};
+    return path.substr(folder.size(), path.size() - folder.size() - ending.size());
+  }
+
+  std::mutex mutex_;
+  std::map<std::string, std::string> levels_;
+};
+
+// A level is made in the editor, ridden there and published; after a restart it is fetched by its code and ridden
+// to its end on the older bike.
+TEST(UserLevels, APublishedLevelIsFetchedFromTheServerAndRiddenToItsEnd) {
+  LevelShelfServer server;
+  const ScratchFolder data;
+  const std::string options = fmt::format("--data '{}' --server {}", data.path().string(), server.address());
+  EXPECT_PLAYS(R"(until scene MENU_KORVANE
+                  wait 2
+                  tap call Menu_Korvane.OpenUserLevels
+                  wait 1.5
+                  tap call UserLevels_QX.OpenCreatedLvlPop
+                  wait 1.5
+                  tap call CreatedLevels_QX.OpenCreateNewPop
+                  wait 1.5
+                  tap object Field
+                  type Ann
+                  tap call CreateNewLevel_QX.OpenEditor
+                  wait 1
+                  tap call CreateNewLevel_QX.Closeseethetut
+                  until scene LevelEditor
+                  wait 4
+                  tap object InventoryObj2
+                  wait 1
+                  tap object SubButton
+                  tap 900 380
+                  wait 1
+                  tap object Test
+                  ride
+                  until text Publish
+                  wait 3
+                  tap call LevelComplte_Korvane.Publish
+                  until text "Your level code")",
+               options);
+  const auto levels = server.levels();
+  ASSERT_EQ(levels.size(), 1U);
+  const auto& [code, xml] = *levels.begin();
+  EXPECT_THAT(xml, HasSubstr("<el name=")) << "the piece that was placed";
+
+  EXPECT_PLAYS(fmt::format(R"(until scene MENU_KORVANE
+                              wait 2
+                              tap call Menu_Korvane.OpenUserLevels
+                              wait 1.5
+                              tap call UserLevels_QX.OpenDownloadedLevels
+                              wait 1.5
+                              tap object Field
+                              type {}
+                              tap call DownloadLevels_QX.DownLoadLevel
+                              until scene LEVEL_USERS
+                              wait 0.5
+                              ride
+                              until object Complete)",
+                           code),
+               options);
+}
+
+}  // namespace
+}  // namespace game
