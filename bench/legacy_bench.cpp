@@ -39,8 +39,11 @@ void LegacyDrawn(benchmark::State& state) {
   pictures.report(state, "picture");
   state.counters["pictures_a_second"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }
-BENCHMARK(LegacyDrawn)->DenseRange(1, 13)->Iterations(4 * game_time::frames_per_second)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(LegacyDrawn)
+    ->DenseRange(1, 13)
+    ->Iterations(4 * game_time::frames_per_second)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include "game/level_play/legacy/level_target.hpp"
 #include "game/riding/follow_camera.hpp"
 #include "game/riding/legacy/bike_triggers.hpp"
+#include "game/wiring/ride/bike_effects.hpp"
 
 namespace game {
 namespace {
@@ -40,7 +41,7 @@ physics::LayerMask Motorcycle_Controller::ground_layers() {
   return mask;
 }
 
-static const Register<Motorcycle_Controller, wheelalignment> registered;
+static const Register<Motorcycle_Controller, EngineNote, wheelalignment> registered;
 
 void Motorcycle_Controller::describe(Reflection<Motorcycle_Controller>& r) {
   using M = Motorcycle_Controller;
@@ -281,6 +282,21 @@ void Motorcycle_Controller::probe_ground() {
   hit = raycast_3d({rearWheel->position(), down()}, half_height(*rearWheel) + 0.2f, ground_layers());
   onGround = hit && hit.collider->tag() == "Ground";
   inAir = !hit;
+}
+
+void EngineNote::describe(Reflection<EngineNote>& r) {
+  r.field("bike", &EngineNote::bike).field("top_speed", &EngineNote::top_speed);
+}
+
+void EngineNote::on_frame() {
+  auto& source = object().require<AudioSource>();
+  if (Motorcycle_Controller::crashed) return source.stop();
+  const bool is_ridden = Motorcycle_Controller::isControllable;
+  const float speed_share = clamp01(glm::length(bike->body->velocity()) / top_speed);
+  const float throttle = is_ridden && bike->accelerate ? 1 : 0;
+  pitch_ = engine_pitch(pitch_, speed_share, throttle, !Motorcycle_Controller::onGround, game_time::delta());
+  // Slow motion drags the engine down too.
+  source.pitch = pitch_ * lerp(0.5f, 1, game_time::scale());
 }
 
 void wheelalignment::describe(Reflection<wheelalignment>& r) {

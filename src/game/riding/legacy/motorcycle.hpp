@@ -84,6 +84,20 @@ class Motorcycle_Controller final : public Behaviour {
   std::vector<Ref<Body3D>> parts_;     ///< of the bike and the rider
 };
 
+/// The older bike's engine: the note of its audio source follows the speed and the throttle, and dies with a crash.
+class EngineNote final : public Behaviour {
+ public:
+  Ref<Motorcycle_Controller> bike;
+  float top_speed = 20;
+
+  static void describe(Reflection<EngineNote>& r);
+
+ private:
+  void on_frame() override;
+
+  float pitch_ = 1;
+};
+
 /// Keeps a wheel's mesh on the ray-cast wheel it belongs to, and tells whether that wheel is off the ground.
 class wheelalignment final : public Behaviour {
  public:

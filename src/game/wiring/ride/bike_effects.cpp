@@ -23,15 +23,22 @@ static const Register<GroundShadow, BikeEffects> registered;
 
 void GroundShadow::describe(Reflection<GroundShadow>& r) { r.field("caster", &GroundShadow::caster); }
 
+// The ground is a 2D outline under a bike of the current game, and a solid in 3D under the older bike and its pieces.
 void GroundShadow::on_late_frame() {
   const Vec3 above = caster->position();
-  const RayHit2D ground = raycast_solid_2d(above, -y_axis, shadow_reach, physics::layers_met_by(object().layer()));
-  if (!ground || std::abs(above.z) > track_half_width) return object().set_opacity(0);
-  const float height = ground.distance / shadow_fade_height;
+  const physics::LayerMask layers = physics::layers_met_by(object().layer());
+  const RayHit2D flat = raycast_solid_2d(above, -y_axis, shadow_reach, layers);
+  RayHit3D solid = raycast_3d({above, -y_axis}, shadow_reach, layers);
+  if (solid && solid.collider->is_trigger) solid = {};
+  const bool is_solid_nearer = solid && (!flat || solid.distance < flat.distance);
+  if (!(flat || solid) || std::abs(above.z - plane_z_) > track_half_width) return object().set_opacity(0);
+  const float distance = is_solid_nearer ? solid.distance : flat.distance;
+  const Vec3 point = is_solid_nearer ? solid.point : flat.point + z_axis * above.z;
+  const Vec3 normal = is_solid_nearer ? solid.normal : flat.normal;
+  const float height = distance / shadow_fade_height;
   object().set_opacity(lerp(1, faintest_shadow, height));
   object().set_local_scale(Vec3{lerp(1, widest_shadow, height)});
-  object().set_pose(
-      {ground.point + z_axis * above.z + ground.normal * shadow_lift, look_rotation(-ground.normal, z_axis)});
+  object().set_pose({point + normal * shadow_lift, look_rotation(-normal, z_axis)});
 }
 
 void BikeEffects::describe(Reflection<BikeEffects>& r) {
@@ -53,14 +60,17 @@ void BikeEffects::on_frame() {
   if (is_heard) rev_engine(speed_share);
 }
 
+float engine_pitch(float from, float speed_share, float throttle, bool screams, float dt) {
+  const float wanted =
+      idle_pitch + pitch_by_speed * speed_share + (pitch_by_throttle + screams * screaming_pitch) * throttle;
+  return lerp(from, wanted, rev_rate * dt);
+}
+
 void BikeEffects::rev_engine(float speed_share) {
-  float wanted = idle_pitch;
-  if (bike_->holded == Motorbike::riding) {
-    const float throttle = std::max(bike_->_vertical, 0.f);
-    wanted += pitch_by_speed * speed_share + pitch_by_throttle * throttle;
-    if (bike_->Isbooster || !bike_->rayHit_back) wanted += screaming_pitch * throttle;
-  }
-  pitch_ = lerp(pitch_, wanted, rev_rate * game_time::delta());
+  const bool is_ridden = bike_->holded == Motorbike::riding;
+  const float throttle = is_ridden ? std::max(bike_->_vertical, 0.f) : 0;
+  pitch_ = engine_pitch(pitch_, is_ridden ? speed_share : 0, throttle, bike_->Isbooster || !bike_->rayHit_back,
+                        game_time::delta());
   // Slow motion drags the engine down too.
   if (SoundManager::obj) SoundManager::obj->setPitch(pitch_ * lerp(0.5f, 1, game_time::scale()));
 }

@@ -14,8 +14,15 @@ class GroundShadow final : public Behaviour {
   static void describe(Reflection<GroundShadow>& r);
 
  private:
+  void on_start() override { plane_z_ = caster->position().z; }
   void on_late_frame() override;
+
+  float plane_z_ = 0;  ///< of the track that the caster rides on
 };
+
+/// The engine's note for a bike at that share of its top speed, with that much throttle, eased from the note it had.
+/// It screams with nothing to push against.
+float engine_pitch(float from, float speed_share, float throttle, bool screams, float dt);
 
 /// What shows and sounds a bike's effort: dust, the booster's flame and the engine's pitch.
 class BikeEffects final : public Behaviour {
