@@ -27,9 +27,11 @@ class LegacyTrackTest : public GameTest {
     ball.add<SphereCollider3D>([](SphereCollider3D& shape) { shape.radius = wheel_radius; });
     return ball;
   }
-  /// Dropped from just above the top of a unit box at `on`.
+  /// Dropped from just above the middle of the top of the box collider of `on`.
   Object& land(const Part& part, std::string_view on, int layer = legacy_bike::layer) {
-    Object& ball = wheel(part, object(on).position() + y_axis * (0.5f + wheel_radius + 0.05f), layer);
+    const auto& box = the<BoxCollider3D>(on);
+    const Vec3 top = object(on).to_world(box.offset + Vec3{0, box.size.y / 2, 0});
+    Object& ball = wheel(part, top + y_axis * (wheel_radius + 0.05f), layer);
     ball.require<Body3D>().set_velocity({0, -3, 0});
     frames(6);
     return ball;
