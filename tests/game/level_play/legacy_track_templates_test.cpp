@@ -25,6 +25,14 @@ TEST_F(LegacyTemplates, EveryPieceStandsAndRunsOnItsOwn) {
   }
 }
 
+TEST_F(LegacyTemplates, AToppledSectionLiesFlatAndItsValveHasTurned) {
+  load_piece("topple", R"(time="0.5")");
+  touch(front, "Lip");
+  wait(0.6f);
+  EXPECT_NEAR(angle("Section", Axis::z), 0, 1e-3f);
+  EXPECT_NEAR(angle("Valve", Axis::y), -90, 1e-3f);
+}
+
 TEST_F(LegacyTemplates, TheMissingPieceComesUpLevelWithTheRoad) {
   load_piece("fill", R"(length="4" gap="5" drop="3" time="0.3")");
   EXPECT_NEAR(object("Missing").position().y, -3, 1e-3f);

@@ -33,7 +33,7 @@ void enablerigids::describe(Reflection<enablerigids>& r) {
 }
 
 void enablerigids::on_trigger_enter_3d(Collider3D& other) {
-  if (other.tag() == legacy_bike::front_wheel_tag) start(blast());
+  if (legacy_bike::is_front_wheel(other.object())) start(blast());
 }
 
 void enablerigids::on_frame() {
@@ -64,7 +64,7 @@ void Bridge::on_start() {
 
 void Bridge::on_collision_exit_3d(const Collision3D& collision) {
   constexpr float blast_seconds = 1.25f;
-  if (collision.other.tag() != legacy_bike::rear_wheel_tag) return;
+  if (!legacy_bike::is_rear_wheel(collision.other.object())) return;
   start(collapse());
   set_off(Blast, {effectpos, {}}, blast_seconds);
 }

@@ -5,8 +5,6 @@
 namespace game {
 namespace {
 
-bool is_front_wheel(const Collider3D& part) { return part.tag() == legacy_bike::front_wheel_tag; }
-
 /// Only the x and y of a platform's place are driven.
 struct Landing {
   Ref<Object> Animation5::*platform;
@@ -18,7 +16,7 @@ struct Landing {
 static const Register<Animation, Animation2, Animation3, Animation4, Animation5> registered;
 
 void Animation::on_trigger_enter_3d(Collider3D& other) {
-  if (!is_front_wheel(other)) return;
+  if (!legacy_bike::is_front_wheel(other.object())) return;
   log::debug("collided");
   if (Object* base = find_object("Rotatbase")) base->destroy();
   move_to(*rotatingcurve, {.xyz = Vec3{4.25f, 72.84031f, -4.834761f}, .ease = Ease::linear});
@@ -29,13 +27,13 @@ void Animation2::describe(Reflection<Animation2>& r) {
 }
 
 void Animation2::on_trigger_enter_3d(Collider3D& other) {
-  if (!is_front_wheel(other)) return;
+  if (!legacy_bike::is_front_wheel(other.object())) return;
   move_to(*curveleft2, {.xyz = Vec3{67.234f, 61.29729f, -4.735123f}, .time = 2});
   move_to(*curverot, {.xyz = Vec3{90.61884f, 51.54366f, 43.32632f}, .time = 2, .ease = Ease::linear});
 }
 
 void Animation3::on_trigger_enter_3d(Collider3D& other) {
-  if (!is_front_wheel(other)) return;
+  if (!legacy_bike::is_front_wheel(other.object())) return;
   if (Object* curve = find_object("curveRight2"))
     move_to(*curve, {.xyz = Vec3{69.98221f, 115.0199f, -5.111698f}, .ease = Ease::linear});
   if (Object* curve = find_object("curveRot")) {
@@ -45,7 +43,7 @@ void Animation3::on_trigger_enter_3d(Collider3D& other) {
 }
 
 void Animation4::on_trigger_enter_3d(Collider3D& other) {
-  if (is_front_wheel(other))
+  if (legacy_bike::is_front_wheel(other.object()))
     move_to(*cubemove, {.xyz = Vec3{112.2627f, 60.71103f, -4.770049f}, .time = 2, .delay = 1, .ease = Ease::linear});
 }
 
@@ -62,7 +60,7 @@ void Animation5::on_trigger_enter_3d(Collider3D& other) {
       {&Animation5::platform4, 152, 51.85661f, 2, 1.5f},
       {&Animation5::platform5, 158, 51.57875f, 2, 2},
   }};
-  if (!is_front_wheel(other)) return;
+  if (!legacy_bike::is_front_wheel(other.object())) return;
   for (const Landing& landing : row) {
     move_to(*(this->*landing.platform), {.x = landing.x, .y = landing.y, .time = landing.time, .delay = landing.delay});
   }

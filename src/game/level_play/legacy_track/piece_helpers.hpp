@@ -14,6 +14,8 @@ inline constexpr std::string_view player_tag = "Player";
 /// Every part of the bike rides on this layer.
 inline constexpr int layer = 8;
 
+inline bool is_front_wheel(const Object& part) { return part.tag() == front_wheel_tag; }
+inline bool is_rear_wheel(const Object& part) { return part.tag() == rear_wheel_tag; }
 inline bool is_wheel_named(const Object& part) { return part.name() == front_wheel || part.name() == rear_wheel; }
 inline bool is_wheel_tagged(const Object& part) {
   return part.tag() == front_wheel_tag || part.tag() == rear_wheel_tag;

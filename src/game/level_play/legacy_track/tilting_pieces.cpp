@@ -3,12 +3,6 @@
 #include "game/level_play/legacy_track/piece_helpers.hpp"
 
 namespace game {
-namespace {
-
-bool is_front_wheel(const Collider3D& part) { return part.tag() == legacy_bike::front_wheel_tag; }
-bool is_rear_wheel(const Collider3D& part) { return part.tag() == legacy_bike::rear_wheel_tag; }
-
-}  // namespace
 
 static const Register<Rotateto, Falloncollision, Grouprotater, Rotatethistrack, Rotatetrack, Moveto, TrackFill2>
     registered;
@@ -21,11 +15,11 @@ void Rotateto::describe(Reflection<Rotateto>& r) {
 }
 
 void Rotateto::on_trigger_enter_3d(Collider3D& other) {
-  if (is_front_wheel(other)) tip();
+  if (legacy_bike::is_front_wheel(other.object())) tip();
 }
 
 void Rotateto::on_collision_enter_3d(const Collision3D& collision) {
-  if (!Iscollision || !is_front_wheel(collision.other)) return;
+  if (!Iscollision || !legacy_bike::is_front_wheel(collision.other.object())) return;
   log::debug("Istriggered");
   tip();
 }
@@ -42,7 +36,7 @@ void Falloncollision::describe(Reflection<Falloncollision>& r) {
 
 void Falloncollision::on_collision_enter_3d(const Collision3D& collision) {
   constexpr float gear_angle = -90;
-  if (!is_front_wheel(collision.other)) return;
+  if (!legacy_bike::is_front_wheel(collision.other.object())) return;
   rotate_axis_to(*Fallobj, Axis, Value, {.time = timetofinish, .ease = Ease::out_bounce});
   rotate_to(*Gear, {.y = gear_angle, .time = timetofinish, .ease = Ease::out_expo});
 }
@@ -80,14 +74,14 @@ void RearWheelTilt::on_start() {
 }
 
 void RearWheelTilt::on_collision_enter_3d(const Collision3D& collision) {
-  if (!is_rear_wheel(collision.other)) return;
+  if (!legacy_bike::is_rear_wheel(collision.other.object())) return;
   for (const Ref<Object>& section : sections()) {
     rotate_axis_to(*section, axisname, rotationvalue, {.time = tweentime, .ease = Ease::in_out_quad});
   }
 }
 
 void RearWheelTilt::on_collision_exit_3d(const Collision3D& collision) {
-  if (is_rear_wheel(collision.other)) start(straighten());
+  if (legacy_bike::is_rear_wheel(collision.other.object())) start(straighten());
 }
 
 Routine RearWheelTilt::straighten() {
