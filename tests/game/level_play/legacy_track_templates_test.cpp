@@ -33,6 +33,13 @@ TEST_F(LegacyTemplates, AToppledSectionLiesFlatAndItsValveHasTurned) {
   EXPECT_NEAR(angle("Valve", Axis::y), -90, 1e-3f);
 }
 
+TEST_F(LegacyTemplates, ASpringFindsTheBikeByItsTag) {
+  load(R"(<object name="Bike" tag="Player" at="-3 1"><Body3D gravity="false"/><SphereCollider3D/></object>
+          <use template="tracks/pieces/legacy/spring" force="400"/>)");
+  touch(stranger, "Plate");
+  EXPECT_LT(the<Body3D>("Bike").velocity().x, -1);
+}
+
 TEST_F(LegacyTemplates, TheMissingPieceComesUpLevelWithTheRoad) {
   load_piece("fill", R"(length="4" gap="5" drop="3" time="0.3")");
   EXPECT_NEAR(object("Missing").position().y, -3, 1e-3f);

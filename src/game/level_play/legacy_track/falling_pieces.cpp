@@ -108,6 +108,10 @@ void springPush::describe(Reflection<springPush>& r) {
   r.field("Delay", &springPush::Delay).field("totalTime", &springPush::totalTime);
 }
 
+void springPush::on_start() {
+  if (const Object* bike = bikeBody ? nullptr : find_tagged(legacy_bike::player_tag)) bikeBody = bike->get<Body3D>();
+}
+
 void springPush::on_collision_enter_3d(const Collision3D& collision) {
   constexpr float rise = 10, radius = 20;
   if (std::exchange(colOnce, false)) {

@@ -70,12 +70,14 @@ class Bikejump final : public Behaviour {
 class springPush final : public Behaviour {
  public:
   bool colOnce = true;  ///< the spring has still to rise
+  /// Unset, it is the body of the bike in the level, tagged "Player", so that a piece made once serves every level.
   Ref<Body3D> bikeBody;
   float force = 0, Delay = 0, totalTime = 0;
 
   static void describe(Reflection<springPush>& r);
 
  private:
+  void on_start() override;
   void on_collision_enter_3d(const Collision3D& collision) override;
   void on_trigger_enter_3d(Collider3D& other) override;
 };
