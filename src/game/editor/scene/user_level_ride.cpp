@@ -38,9 +38,11 @@ void Crashsetup::on_start() {
   });
   dummyBike = find_object("Playerpos");
   originalBike = find_object(fmt::format("{}(Clone)", bike_resource));
+  // The kill plane itself is not what it is placed below.
+  const Object* plane = find_object("Crash");
   for (const Ref<Object>& each : objects) {
     const float y = each->position().y;
-    if (each->layer() == 0 && y < low_object && y < Lowestvaluey) Lowestvaluey = y;
+    if (each.get() != plane && each->layer() == 0 && y < low_object && y < Lowestvaluey) Lowestvaluey = y;
   }
   Lowestvalue();
 }
