@@ -136,8 +136,8 @@ TEST_F(LegacyTemplates, TheDroppedWeightBringsTheSectionDownAndEndsThePiece) {
   // The weight fell into the zone and is held there.
   EXPECT_TRUE(the<Body3D>("Flashend").is_kinematic());
   const float weight = object("Flashend").position().y;
-  EXPECT_LT(weight, 3) << "its zone reaches 2 above the road";
-  EXPECT_GT(weight, 2);
+  EXPECT_LT(weight, 6) << "its zone reaches 5 above the road";
+  EXPECT_GT(weight, 5);
   EXPECT_FALSE(object("Lamps").is_active());
   EXPECT_FALSE(the<BoxCollider3D>("Zone").enabled());
   EXPECT_EQ(object("circleround").parent(), nullptr);
