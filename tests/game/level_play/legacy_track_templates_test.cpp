@@ -136,8 +136,8 @@ TEST_F(LegacyTemplates, TheDroppedWeightBringsTheSectionDownAndEndsThePiece) {
   // The weight fell into the zone and is held there.
   EXPECT_TRUE(the<Body3D>("Flashend").is_kinematic());
   const float weight = object("Flashend").position().y;
-  EXPECT_LT(weight, 6) << "its zone reaches 5 above the road";
-  EXPECT_GT(weight, 5);
+  EXPECT_LT(weight, 6.3f) << "its zone reaches 3.5 below the top of the tower";
+  EXPECT_GT(weight, 5.5f);
   EXPECT_FALSE(object("Lamps").is_active());
   EXPECT_FALSE(the<BoxCollider3D>("Zone").enabled());
   EXPECT_EQ(object("circleround").parent(), nullptr);
