@@ -1,4 +1,7 @@
+#include "game/level_play/legacy_track/falling_pieces.hpp"
+#include "game/level_play/legacy_track/free_movers.hpp"
 #include "game/level_play/legacy_track/lifts.hpp"
+#include "game/level_play/legacy_track/tilting_pieces.hpp"
 #include "game/level_play/legacy_track_test.hpp"
 
 namespace game {
@@ -18,7 +21,8 @@ TEST_F(LegacyTemplates, EveryPieceStandsAndRunsOnItsOwn) {
   for (const char* piece :
        {"tilt",      "tilt_row",     "slide",     "fill",       "falling_group", "blast_group", "bridge",
         "jump_pad",  "spring",       "lift",      "pendulum",   "spinner",       "swinger",     "rocker",
-        "ping_pong", "falling_cube", "animation", "animation2", "animation3",    "animation4",  "animation5"}) {
+        "ping_pong", "falling_cube", "animation", "animation2", "animation3",    "animation4",  "animation5",
+        "gear",      "tip",          "topple",    "windmill",   "bascule",       "chute",       "counterweight"}) {
     load_piece(piece);
     wait(3);
     EXPECT_THAT(take_faults(), IsEmpty()) << piece;
@@ -82,6 +86,63 @@ TEST_F(LegacyTemplates, TheRowOfPlatformsRisesIntoPlace) {
   wait(4.2f);
   EXPECT_THAT(object("platform5").position(), IsAt(158, 51.57875f, -4.8f));
   EXPECT_THAT(object("platform2").position(), IsAt(140, 52.40697f, -4.8f));
+}
+
+TEST_F(LegacyTemplates, TheWindmillsSailsTurnSteadily) {
+  load_piece("windmill", R"(speed="40")");
+  wait(1);
+  EXPECT_NEAR(angle("Sails", Axis::z), -40, 0.5f);
+  wait(1);
+  EXPECT_NEAR(angle("Sails", Axis::z), -80, 0.5f);
+}
+
+TEST_F(LegacyTemplates, TheBasculeRisesAndLowersOnTheGamesTime) {
+  load_piece("bascule", R"(angle="50" speed="1" factor="1")");
+  for (int frame = 0; frame < 240; ++frame) {
+    frames();
+    const float share = clamp01((std::sin(static_cast<float>(game_time::now())) + 1) / 2);
+    ASSERT_NEAR(angle("Leaf", Axis::z), lerp(50.f, 0.f, share), 0.05f);
+  }
+}
+
+TEST_F(LegacyTemplates, TheChutesCrateFallsThroughTheHoleAgainAndAgainAtASteadyPace) {
+  load_piece("chute", R"(height="10" depth="6")");
+  std::vector<double> returns;
+  float last = object("Crate").position().y;
+  for (int frame = 0; frame < 900; ++frame) {
+    frames();
+    const float y = object("Crate").position().y;
+    ASSERT_GT(y, -7) << "it falls out of the bin";
+    ASSERT_LT(y, 10);
+    if (y > last + 5) returns.push_back(game_time::now());
+    last = y;
+  }
+  ASSERT_GE(returns.size(), 4u);
+  for (size_t n = 2; n < returns.size(); ++n)
+    EXPECT_NEAR(returns[n] - returns[n - 1], returns[1] - returns[0], 0.1) << "round " << n;
+  EXPECT_THAT(take_faults(), IsEmpty());
+}
+
+TEST_F(LegacyTemplates, TheDroppedWeightBringsTheSectionDownAndEndsThePiece) {
+  load_piece("counterweight", R"(lead="20" tower="9" time="0.5")");
+  wait(1);
+  EXPECT_NEAR(angle("Section", Axis::z), 75, 1e-3f);
+  EXPECT_TRUE(the<Body3D>("Flashend").is_kinematic());
+
+  pass_into(front, "Zone");
+  wait(0.6f);
+  EXPECT_NEAR(angle("Section", Axis::z), 0, 1e-3f);
+  wait(2);
+  // The weight fell into the zone and is held there.
+  EXPECT_TRUE(the<Body3D>("Flashend").is_kinematic());
+  const float weight = object("Flashend").position().y;
+  EXPECT_LT(weight, 6.3f) << "its zone reaches 3.5 below the top of the tower";
+  EXPECT_GT(weight, 5.5f);
+  EXPECT_FALSE(object("Lamps").is_active());
+  EXPECT_FALSE(the<BoxCollider3D>("Zone").enabled());
+  EXPECT_EQ(object("circleround").parent(), nullptr);
+  wait(1);
+  EXPECT_NEAR(object("Flashend").position().y, weight, 1e-3f);
 }
 
 }  // namespace
