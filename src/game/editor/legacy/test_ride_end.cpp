@@ -164,6 +164,7 @@ void Levelcomplete::show_score() {
   }
   const int shown_bonus = bonus_text ? number_in(bonus_text->text).value_or(0) : bonus.value_or(0);
   const int total = shown_bonus + Motorcycle_Controller::score * flip_worth + level_score;
+  if (ScreenText* text = text_named("Flipsscore")) text->text = to_text(Motorcycle_Controller::score * flip_worth);
   if (ScreenText* text = text_named("Totallevelscore")) text->text = to_text(total);
   const int cash = settings::get_int("Cash") + total / 2;
   cashtoassign = static_cast<float>(cash);

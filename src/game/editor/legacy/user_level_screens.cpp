@@ -111,6 +111,9 @@ std::string Downloadlvlbtn::kept_letters(std::string_view typed) {
 }
 
 void Downloadlvlbtn::on_start() {
+  // The code is read from the top left of the field, as on the slot drawn under it.
+  username_style.align = Anchor::top_left;
+  username_style.bold = true;
   LevelNametext.clear();
   meee = this;
 }
@@ -132,7 +135,7 @@ void Downloadlvlbtn::on_gui() {
   if (!Menu_Morv::downloadlvlactive) return;
   const auto width = static_cast<float>(screen::width()), height = static_cast<float>(screen::height());
   const Rect field{width / lvlnametext, height / 4.2f, width / 6, width / 2.3f};
-  LevelNametext = kept_letters(gui::text_field(field, LevelNametext, code_limit, username_style));
+  LevelNametext = kept_letters(gui::text_field(field, LevelNametext, code_limit, username_style, false));
   username_style.size = static_cast<float>(screen::width() / 50);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/editor/legacy/user_level_screens.hpp"
 #include "game/editor/pages/level_board.hpp"
+#include "game/foundation/fitting/texture_fitting.hpp"
 #include "game/level_play/legacy/screen_layout.hpp"
 
 namespace game {
@@ -43,6 +44,12 @@ void Menu_Morv::on_start() {
   InUserlvlActive = true;
   downloadlvlactive = false;
   Slidercontrol = find_object("sliderVertical");
+  resolutionIndependent();
+}
+
+void Menu_Morv::resolutionIndependent() {
+  for (ScreenTexture* texture : object().all_below<ScreenTexture>(Search::all)) fit_on_page(*texture);
+  fit_texts(object());
 }
 
 void Menu_Morv::MenuUp() {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "game/prelude.hpp"
+#include "game/foundation/fitting/texture_fitting.hpp"
 
 namespace game {
 
 /// The page slides of the legacy menu that lead to and from its user-level pages, with the flags that say which of
 /// these pages is up. A slide moves a page object, found by its name, on or off the screen.
-class Menu_Morv final : public Behaviour {
+/// When the menu starts, its textures are fitted to the screen's width, centred on their points.
+class Menu_Morv final : public Behaviour, public FittingRatios {
  public:
   static inline Ref<Menu_Morv> mee;
   static inline bool InMenuActive = false;
@@ -23,6 +24,7 @@ class Menu_Morv final : public Behaviour {
   void DownloadlvlDown();
   void CreatelvlUp();
   void CreatelvlDown();
+  void resolutionIndependent();
 
  private:
   void on_start() override;
