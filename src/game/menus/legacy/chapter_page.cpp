@@ -11,7 +11,7 @@ constexpr std::array<float, Chapterselection::chapters> icon_x{0.1f,  0.3f,  0.4
 constexpr float icon_y = 0.29f, icon_z = 0.1f;
 constexpr float icon_side = 0.2f;        // of the screen's width
 constexpr Vec2 lock_size{0.08f, 0.12f};  // of the screen's width
-constexpr Vec3 lock_place{0.1f, 0, 0.2f};
+constexpr Vec3 lock_offset{0.1f, 0, 0.1f};  // from its icon's point
 constexpr float drag_speed = 0.001f;  // of the screen a pixel
 constexpr float coasting = 0.9f;      // of the speed kept each frame
 constexpr float leftmost = -2.38f, rightmost = -0.013f;
@@ -53,10 +53,15 @@ void Chapterselection::on_start() {
     lock_marks[index] = lock;
     if (!lock) continue;
     lock->inset = {0, 0, lock_size.x * width, lock_size.y * width};
-    lock->object().set_position(lock_place);
-    if (icon) lock->object().set_parent(&icon->object());
+    // Each lock sits on its own icon: one place on the screen for them all would pile them up there.
+    if (icon) {
+      lock->object().set_position(icon->object().position() + lock_offset);
+      lock->object().set_parent(&icon->object());
+    }
     lock->object().set_active(locks[index]);
   }
+  // The names and locks on the icons are laid out for a screen 1280 wide, as the icons are.
+  if (sliderpage) fit_texts(*sliderpage);
 }
 
 void Chapterselection::on_frame() {
