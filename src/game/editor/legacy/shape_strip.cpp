@@ -42,7 +42,9 @@ void TestInventory::on_start() {
     texture.inset = {static_cast<float>(i) * itemWidth, 0, itemWidth, itemWidth};
     item.set_parent(mainObj.get(), Space::local);
     item.set_local_scale(Vec3{0});
-    item.set_position({0, strip_height, 0});
+    // At 80 % of the height, or lower on a wide screen, where the icons would leave the top.
+    const float height = std::min(strip_height, 1 - itemWidth / static_cast<float>(screen::height()));
+    item.set_position({0, height, 0});
     Items.emplace_back(item);
   }
 }
