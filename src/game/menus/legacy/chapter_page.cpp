@@ -9,11 +9,11 @@ constexpr std::string_view open_key = "archerylocks";
 constexpr std::array<float, Chapterselection::chapters> icon_x{0.1f,  0.3f,  0.49f, 0.69f, 0.89f, 1.09f, 1.29f, 1.49f,
                                                                1.69f, 1.89f, 2.09f, 2.29f, 2.49f, 2.69f, 2.89f, 3.09f};
 constexpr float icon_y = 0.29f, icon_z = 0.1f;
-constexpr float icon_side = 0.2f;        // of the screen's width
-constexpr Vec2 lock_size{0.08f, 0.12f};  // of the screen's width
+constexpr float icon_side = 0.2f;           // of the screen's width
+constexpr Vec2 lock_size{0.08f, 0.12f};     // of the screen's width
 constexpr Vec3 lock_offset{0.1f, 0, 0.1f};  // from its icon's point
-constexpr float drag_speed = 0.001f;  // of the screen a pixel
-constexpr float coasting = 0.9f;      // of the speed kept each frame
+constexpr float drag_speed = 0.001f;        // of the screen a pixel
+constexpr float coasting = 0.9f;            // of the speed kept each frame
 constexpr float leftmost = -2.38f, rightmost = -0.013f;
 constexpr float tap_slip = 5;                        // pixels in a frame
 constexpr float band_low = 0.2f, band_high = 0.75f;  // of the screen's height, where a drag may begin
