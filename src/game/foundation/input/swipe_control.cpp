@@ -128,7 +128,10 @@ void SwipeControlXY::follow_mouse() {
 }
 
 void SwipeControlXY::follow_touches() {
+  // The first finger is also the pointer, which the mouse's way has taken: a second pass would undo its taps.
+  const bool pointer_taken = input::pointer_held() || input::pointer_released();
   for (const Touch& touch : input::touches()) {
+    if (pointer_taken && &touch == &input::touches().front()) continue;
     if (touch.finger < 0 || touch.finger >= fingers) continue;
     pos = {gui_point(touch.position), 0};
     tPos = to_page(Vec2{pos});
