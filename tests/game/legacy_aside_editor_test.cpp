@@ -140,6 +140,13 @@ TEST_F(OlderEditor, ATextureWithoutAWidthKeepsItsInset) {
   ScreenTexture& flat = the<ScreenTexture>("Flat");
   Levelcomplete::fit_from_authored(flat);
   EXPECT_EQ(flat.inset, (Rect{4, 4, 0, 50}));
+  EXPECT_EQ(Levelcomplete::i, 0);
+}
+
+TEST_F(OlderEditor, AScreenWithoutItsControlsTakesTapsWithoutFault) {
+  load(R"(<object name="Levelcompleteobj"><Levelcomplete/></object>)");
+  for (const Vec2 at : {Vec2{10, 10}, Vec2{640, 360}, Vec2{1270, 710}}) tap(at);
+  EXPECT_EQ(settings::get_int("Cash"), 2000) << "the bonus counts without a label to show it";
 }
 
 TEST_F(OlderEditor, HomeAndNewLevelLeaveForTheMenu) {
