@@ -91,11 +91,12 @@ bool button(const Rect& rect, std::string text, const TextStyle& style) {
   return was_tapped(rect);
 }
 
-std::string text_field(const Rect& rect, std::string text, int limit, const TextStyle& style) {
+std::string text_field(const Rect& rect, std::string text, int limit, const TextStyle& style, bool boxed) {
   const bool focused = was_pressed(rect);
   screen::state.wants_text_input |= focused;
   if (focused) text = after_typing(std::move(text), limit);
   button(rect, focused ? text + "|" : text, style);
+  painted.back().boxed = boxed;
   return text;
 }
 
@@ -108,7 +109,7 @@ const std::vector<Item>& items() { return painted; }
 
 void paint(DrawList& list) {
   for (const Item& item : painted) {
-    if (item.takes_taps && !item.picture) {
+    if (item.takes_taps && item.boxed && !item.picture) {
       list.use_plain();
       list.rectangle(item.rect, box_colour);
     }

@@ -51,6 +51,7 @@ struct Item {
   TextStyle style;
   Colour colour;
   bool takes_taps = false;
+  bool boxed = true;  ///< a control without a picture is drawn on a box
 };
 
 void texture(const Rect& rect, Asset<Picture> picture, Colour colour = colours::white);
@@ -58,8 +59,9 @@ void label(const Rect& rect, std::string text, const TextStyle& style = {}, Colo
 /// True in the frame in which a press that began on it is released on it.
 bool button(const Rect& rect, Asset<Picture> picture);
 bool button(const Rect& rect, std::string text, const TextStyle& style = {});
-/// Answers the text after this frame's typing; it takes typing once it has been pressed.
-std::string text_field(const Rect& rect, std::string text, int limit, const TextStyle& style = {});
+/// Answers the text after this frame's typing; it takes typing once it has been pressed. Without `boxed` only its
+/// text is drawn, for a field that sits on a picture of its own.
+std::string text_field(const Rect& rect, std::string text, int limit, const TextStyle& style = {}, bool boxed = true);
 
 /// Forgets the items of the frame before.
 void begin_frame();
