@@ -44,44 +44,40 @@ class LevelShelfServer : public LoopbackServer {
   std::map<std::string, std::string> levels_;
 };
 
-// A level is made in the editor, ridden there and published; after a restart it is fetched by its code and ridden
-// to its end on the older bike.
-TEST(UserLevels, APublishedLevelIsFetchedFromTheServerAndRiddenToItsEnd) {
-  LevelShelfServer server;
-  const ScratchFolder data;
-  const std::string options = fmt::format("--data '{}' --server {}", data.path().string(), server.address());
-  EXPECT_PLAYS(R"(until scene MENU_KORVANE
-                  wait 2
-                  tap call Menu_Korvane.OpenUserLevels
-                  wait 1.5
-                  tap call UserLevels_QX.OpenCreatedLvlPop
-                  wait 1.5
-                  tap call CreatedLevels_QX.OpenCreateNewPop
-                  wait 1.5
-                  tap object Field
-                  type Ann
-                  tap call CreateNewLevel_QX.OpenEditor
-                  wait 1
-                  tap call CreateNewLevel_QX.Closeseethetut
-                  until scene LevelEditor
-                  wait 4
-                  tap object InventoryObj2
-                  wait 1
-                  tap object SubButton
-                  tap 900 380
-                  wait 1
-                  tap object Test
-                  ride
-                  until text Publish
-                  wait 3
-                  tap call LevelComplte_Korvane.Publish
-                  until text "Your level code")",
-               options);
-  const auto levels = server.levels();
-  ASSERT_EQ(levels.size(), 1U);
-  const auto& [code, xml] = *levels.begin();
-  EXPECT_THAT(xml, HasSubstr("<el name=")) << "the piece that was placed";
+/// Makes a level in the editor with one piece, rides it there and publishes it. Answers what the driver printed.
+Outcome make_and_publish(const std::string& options) {
+  return play(R"(until scene MENU_KORVANE
+                 wait 2
+                 tap call Menu_Korvane.OpenUserLevels
+                 wait 1.5
+                 tap call UserLevels_QX.OpenCreatedLvlPop
+                 wait 1.5
+                 tap call CreatedLevels_QX.OpenCreateNewPop
+                 wait 1.5
+                 tap object Field
+                 type Ann
+                 tap call CreateNewLevel_QX.OpenEditor
+                 wait 1
+                 tap call CreateNewLevel_QX.Closeseethetut
+                 until scene LevelEditor
+                 wait 4
+                 tap object InventoryObj2
+                 wait 1
+                 tap object SubButton
+                 tap 900 380
+                 wait 1
+                 tap object Test
+                 ride
+                 until text Publish
+                 wait 3
+                 tap call LevelComplte_Korvane.Publish
+                 until text "Your level code"
+                 get lastlevel)",
+              options);
+}
 
+/// After a restart, fetches the level by its code and rides it to its end on the older bike.
+void fetch_and_ride(const std::string& code, const std::string& options) {
   EXPECT_PLAYS(fmt::format(R"(until scene MENU_KORVANE
                               wait 2
                               tap call Menu_Korvane.OpenUserLevels
@@ -97,6 +93,35 @@ TEST(UserLevels, APublishedLevelIsFetchedFromTheServerAndRiddenToItsEnd) {
                               until object Complete)",
                            code),
                options);
+}
+
+/// The code that "lastlevel" holds, from the line "get: lastlevel = _123456".
+std::string published_code(const Outcome& outcome) {
+  constexpr std::string_view line = "get: lastlevel = _";
+  const size_t at = outcome.output.find(line);
+  return at == std::string::npos ? "" : outcome.output.substr(at + line.size(), 6);
+}
+
+TEST(UserLevels, APublishedLevelIsFetchedOnTheDeviceAndRiddenToItsEnd) {
+  const ScratchFolder data;
+  const std::string options = fmt::format("--data '{}'", data.path().string());
+  const Outcome made = make_and_publish(options);
+  ASSERT_EQ(made.status, 0) << made.tail();
+  fetch_and_ride(published_code(made), options);
+}
+
+TEST(UserLevels, APublishedLevelIsFetchedFromTheServerAndRiddenToItsEnd) {
+  LevelShelfServer server;
+  const ScratchFolder data;
+  const std::string options = fmt::format("--data '{}' --server {}", data.path().string(), server.address());
+  const Outcome made = make_and_publish(options);
+  ASSERT_EQ(made.status, 0) << made.tail();
+  const auto levels = server.levels();
+  ASSERT_EQ(levels.size(), 1U);
+  const auto& [code, xml] = *levels.begin();
+  EXPECT_EQ(code, published_code(made));
+  EXPECT_THAT(xml, HasSubstr("<el name=")) << "the piece that was placed";
+  fetch_and_ride(code, options);
 }
 
 }  // namespace
