@@ -1,6 +1,6 @@
 #include "game/editor/legacy/user_level_screens.hpp"
 
-#include "game/editor/legacy/user_level_slides.hpp"
+#include "game/menus/legacy/page_animator.hpp"
 #include "game/editor/pages/level_board.hpp"
 #include "game/editor/pages/level_lists.hpp"
 #include "game/editor/store/level_store.hpp"
