@@ -69,7 +69,6 @@ static const Register<Menu_Morv> registered;
 
 void Menu_Morv::describe(Reflection<Menu_Morv>& r) {
   using M = Menu_Morv;
-  r.field("moreCoins", &M::moreCoins);
   r.action("MenuUp", &M::MenuUp).action("MenuDown", &M::MenuDown).action("OptionsUp", &M::OptionsUp);
   r.action("OptionsDown", &M::OptionsDown).action("levelSelectionUp", &M::levelSelectionUp);
   r.action("levelSelectionDown", &M::levelSelectionDown).action("upgradePageUp", &M::upgradePageUp);
