@@ -1,7 +1,7 @@
 #include "game/editor/legacy/user_level_screens.hpp"
-#include "game/menus/legacy/page_animator.hpp"
 #include "game/editor/pages/level_lists.hpp"
 #include "game/menus/legacy/chapter_page.hpp"
+#include "game/menus/legacy/page_animator.hpp"
 #include "support/game_test.hpp"
 
 namespace game {

@@ -154,7 +154,8 @@ TEST_F(LegacyMenu, FittingKeepsAFlatTextureAndFillsTheScreenWithABackground) {
 }
 
 TEST_F(LegacyMenu, TheFaderClearsInAHundredFramesAndStops) {
-  load(R"(<object name="F"><Fading fader="Black"/><object name="Black"><Canvas/><Image colour="#000000"/></object></object>)");
+  load(
+      R"(<object name="F"><Fading fader="Black"/><object name="Black"><Canvas/><Image colour="#000000"/></object></object>)");
   Fading& fading = the<Fading>();
   frames(99);
   EXPECT_TRUE(fading.isSceneChanging);
@@ -195,7 +196,9 @@ TEST_F(LegacyMenu, TheDayTimerCountsDownAndRestsAtItsEnd) {
 
 TEST_F(LegacyMenu, CapturesTakeTwoStripsAndAreShownOnce) {
   screen::state.size = {1280, 720};
-  screen_capture::set_source([] { return Pixels{.size = {1280, 720}, .values = std::vector<PackedColour>(1280 * 720)}; });
+  screen_capture::set_source([] {
+    return Pixels{.size = {1280, 720}, .values = std::vector<PackedColour>(1280 * 720)};
+  });
   load(R"(<object name="C"><capture/><showphotos Image="Shown"/>
             <object name="Shown"><Canvas/><Image/></object></object>)");
   capture& grabber = the<capture>();

@@ -99,8 +99,11 @@ void SelectLevelNew::show_page(int page) {
   if (Ref<ScreenTexture>& shown = dot(page))
     scale_to(shown->object(), {.xyz = dot_shown, .time = 0.3f, .ease = Ease::out_expo});
   if (allLevelsIn) {
-    move_to(*allLevelsIn, {.x = strip_x[static_cast<size_t>(page - 1)], .time = 0.8f, .delay = 0.05f,
-                           .ease = Ease::out_expo, .space = Space::local});
+    move_to(*allLevelsIn, {.x = strip_x[static_cast<size_t>(page - 1)],
+                           .time = 0.8f,
+                           .delay = 0.05f,
+                           .ease = Ease::out_expo,
+                           .space = Space::local});
   }
 }
 
@@ -145,7 +148,8 @@ void SelectLevelTheme::on_frame() {
   if (is_hit("250Mts", *press)) choose_length(0);
   if (is_hit("500Mts", *press)) choose_length(1);
   if (is_hit("1000Mts", *press)) choose_length(2);
-  for (std::string_view name : {"enterNameSrart", "iceTheme", "nightTheme", "skyTheme", "fantasyTheme", "desertTheme"}) {
+  for (std::string_view name :
+       {"enterNameSrart", "iceTheme", "nightTheme", "skyTheme", "fantasyTheme", "desertTheme"}) {
     if (is_hit(name, *press)) log::debug("this is {} btn", name);
   }
 }
