@@ -215,5 +215,16 @@ TEST_F(LegacyMenu, CapturesTakeTwoStripsAndAreShownOnce) {
   screen_capture::set_source({});
 }
 
+TEST_F(LegacyMenu, PagesWithoutTheirButtonsTakeTapsWithoutHarm) {
+  load(R"(<object name="M"><Menu_Morv/><MenuBtns/><SettingsBtns/><SettingsPageNew/><SelectLevelNew/><SelectLevelTheme/>
+            <CreatelvlBtns/><Moregamesanim/><ScreenTexture texture="ui/legacy/dim" inset="0 0 20 20"/></object>)");
+  Menu_Morv::InMenuActive = Menu_Morv::InOptionsActive = true;
+  tap(Vec2{640, 360});
+  EXPECT_TRUE(Menu_Morv::InMenuActive);
+  EXPECT_TRUE(take_faults().empty());
+  wait(0.6f);
+  EXPECT_FALSE(the<ScreenTexture>("M").texture) << "the icon shows its first picture, which the game lacks";
+}
+
 }  // namespace
 }  // namespace game
