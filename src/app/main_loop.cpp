@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/render/graphics.hpp"
+#include "engine/render/screen_capture.hpp"
 #include "engine/scene/game_time.hpp"
 #include "engine/ui/ui.hpp"
 
@@ -57,6 +58,7 @@ void run_main_loop(Window& window, Runtime& runtime) {
   Graphics graphics;
   Pacer pacer;
   Antialiasing antialiasing;
+  screen_capture::set_source([&] { return graphics.read_pixels(); });
   while (!screen::state.quit_requested) {
     const int frames = pacer.frames_due();
     window.poll([&](bool focused) { runtime.focus_changed(focused); });
@@ -68,6 +70,7 @@ void run_main_loop(Window& window, Runtime& runtime) {
       antialiasing.note(frames);
     });
   }
+  screen_capture::set_source({});
 }
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/lighting.hpp"
 #include "engine/render/particles.hpp"
+#include "engine/render/screen_capture.hpp"
 #include "engine/scene/assembly.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/game_time.hpp"

@@ -1,7 +1,7 @@
 #include "game/editor/legacy/user_level_screens.hpp"
-#include "game/editor/legacy/user_level_slides.hpp"
 #include "game/editor/pages/level_lists.hpp"
 #include "game/menus/legacy/chapter_page.hpp"
+#include "game/menus/legacy/page_animator.hpp"
 #include "support/game_test.hpp"
 
 namespace game {
@@ -11,7 +11,11 @@ class LegacyMenuPages : public GameTest {
  protected:
   void open_user_levels() {
     enter("legacy_aside/user_levels");
-    frames(2);
+    // The menu opens on its main page, as the user-levels button leaves it.
+    wait(0.7f);
+    Menu_Morv::userlvlUp();
+    Menu_Morv::MenuDown();
+    wait(1);
   }
   void tap_texture(std::string_view name) { tap(the<ScreenTexture>(name).screen_rect().centre()); }
   int lines_with(std::string_view part) const {

@@ -1,10 +1,10 @@
 #include "game/editor/legacy/user_level_screens.hpp"
 
-#include "game/editor/legacy/user_level_slides.hpp"
 #include "game/editor/pages/level_board.hpp"
 #include "game/editor/pages/level_lists.hpp"
 #include "game/editor/store/level_store.hpp"
 #include "game/level_play/legacy/screen_layout.hpp"
+#include "game/menus/legacy/page_animator.hpp"
 
 namespace game {
 namespace {

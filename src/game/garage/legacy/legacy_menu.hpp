@@ -13,6 +13,8 @@ class Menu final : public Behaviour {
   static inline int Levelnumber = 1;
   /// The legacy menu opens on its level page, once.
   static inline bool islevelcomplete = false;
+  /// The daily challenge was asked for.
+  static inline bool Isdialymode = false;
   /// A new user level was asked for.
   static inline bool Iscreatenew = false;
 
