@@ -96,7 +96,7 @@ class LegacyGarage : public Behaviour {
 class Menu final : public LegacyGarage {
  public:
   Menu();
-  static void describe(Reflection<Menu>& r) { r.action("choose_level", &Menu::choose_level); }
+  static void describe(Reflection<Menu>& r) { r.base<LegacyGarage>().action("choose_level", &Menu::choose_level); }
   /// For a scene that starts a legacy level of its own.
   static void choose_level(int level) { Levelnumber = level; }
 };

@@ -33,7 +33,8 @@ void wear(Object* object, std::string_view folder, int number) {
 static const Register<Helmetchange, biketexturechange> registered;
 
 void Helmetchange::describe(Reflection<Helmetchange>& r) {
-  r.field("Jersey", &Helmetchange::Jersey)
+  r.field("Helmet", &Helmetchange::Helmet)
+      .field("Jersey", &Helmetchange::Jersey)
       .field("Paint", &Helmetchange::Paint)
       .action("Changehelmettexture", &Helmetchange::Changehelmettexture)
       .action("Changejersytexture", &Helmetchange::Changejersytexture)
@@ -46,7 +47,7 @@ void Helmetchange::describe(Reflection<Helmetchange>& r) {
       .action("Wearchosen", &Helmetchange::Wearchosen);
 }
 
-void Helmetchange::wear_helmet(int number) { wear(&object(), "Helmets/Helmet", number); }
+void Helmetchange::wear_helmet(int number) { wear(Helmet ? Helmet.get() : &object(), "Helmets/Helmet", number); }
 void Helmetchange::wear_jersey(int number) { wear(Jersey.get(), "Jersey/jersy", number); }
 void Helmetchange::wear_pants(int number) { wear(Paint.get(), "Pants/pant", number); }
 

@@ -8,6 +8,8 @@ namespace game {
 /// The Change steps wear what is chosen, the View steps what is looked at.
 class Helmetchange final : public Behaviour {
  public:
+  /// The helmet's object, when it is not this one.
+  Ref<Object> Helmet;
   Ref<Object> Jersey;
   Ref<Object> Paint;
 
