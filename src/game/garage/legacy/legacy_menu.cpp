@@ -94,7 +94,8 @@ Menu_OLD::Menu_OLD() : LegacyGarage({.locked_level_alpha = 0.3f, .locked_item_al
 void LegacyGarage::describe(Reflection<LegacyGarage>& r) {
   r.field("to_upgrade_page", &LegacyGarage::to_upgrade_page)
       .field("Upgradename", &LegacyGarage::Upgradename)
-      .field("checkstatusnumber", &LegacyGarage::checkstatusnumber);
+      .field("checkstatusnumber", &LegacyGarage::checkstatusnumber)
+      .action("Checklocks", &LegacyGarage::Checklocks);
 }
 
 void LegacyGarage::on_start() {
