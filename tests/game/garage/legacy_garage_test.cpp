@@ -1,3 +1,4 @@
+#include "game/foundation/flow/loading_screen.hpp"
 #include "game/foundation/storage/player_prefs.hpp"
 #include "game/garage/legacy/garage_pages.hpp"
 #include "game/garage/legacy/legacy_menu.hpp"
@@ -202,6 +203,119 @@ TEST_F(LegacyGarageTest, ALevelBeforeTheMenuEverStartedWearsTheFirstItems) {
   frames(2);
   EXPECT_EQ(texture_of("Head"), "Helmet1");
   EXPECT_EQ(texture_of("SwingArm"), "Fork1");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class LegacyGaragePages : public LegacyGarageTest {
+ protected:
+  void open_upgrade_page() {
+    begin("legacy_garage/garage");
+    tap_named("Level1");
+    wait(1);
+  }
+  static float local_x(std::string_view name) { return object(name).local_position().x; }
+  static float local_y(std::string_view name) { return object(name).local_position().y; }
+};
+
+TEST_F(LegacyGaragePages, TheStepButtonsWalkACarouselThroughItsThreePlaces) {
+  open_upgrade_page();
+  tap_named("prevUpgradeBike");
+  wait(1);
+  EXPECT_NEAR(local_x("allBikesIn"), 1.39f, 1e-3f) << "where the scene put it";
+  for (const float x : {0.39f, -0.613f, -0.613f}) {
+    tap_named("nextUpgradeBike");
+    wait(1);
+    EXPECT_NEAR(local_x("allBikesIn"), x, 1e-3f);
+  }
+  EXPECT_THAT(debug_lines, Contains("this is nextSelLevel btn 1 : 3"));
+  tap_named("Bike8");
+  EXPECT_EQ(cost(), "180000") << "the items of the third place are the ones in view";
+  for (const float x : {0.39f, 1.39f}) {
+    tap_named("prevUpgradeBike");
+    wait(1);
+    EXPECT_NEAR(local_x("allBikesIn"), x, 1e-3f);
+  }
+}
+
+TEST_F(LegacyGaragePages, AnotherTabHidesTheBikeCardAndTheOfferAndBackPutsTheControlsAway) {
+  open_upgrade_page();
+  tap_named("Bike3");
+  EXPECT_EQ(cost(), "25000");
+  tap_named("ChooseHelmat");
+  wait(0.6f);
+  EXPECT_EQ(cost(), "");
+  EXPECT_EQ(buy_picture(), "Available");
+  wait(1);
+  EXPECT_NEAR(local_y("allHelmatsIn"), -0.404f, 1e-3f);
+  EXPECT_NEAR(local_y("allBikesIn"), -0.7f, 1e-3f);
+  EXPECT_NEAR(local_y("HelmatsAndBtns"), -0.17f, 1e-3f);
+  EXPECT_NEAR(object("Bikedetails").position().y, 1.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(object("chooseBike").opacity(), 0.35f);
+
+  tap_named("backUpgradePage");
+  wait(1.2f);
+  for (const std::string_view name : {"Buy", "Cost", "upgradePlay"}) {
+    EXPECT_NEAR(object(name).position().y, 1.5f, 1e-3f) << name;
+  }
+  EXPECT_TRUE(object("SelectLevelPage").is_active());
+}
+
+TEST_F(LegacyGaragePages, PlayLeavesForTheLoadingScreen) {
+  open_upgrade_page();
+  tap_named("upgradePlay");
+  frames(2);
+  EXPECT_EQ(loading::levelname, "LEVEL1");
+  EXPECT_EQ(scenes::active_name(), "Loading");
+}
+
+// Every texture is tested on every tap, so one that is not in view must be wholly off the screen.
+TEST_F(LegacyGaragePages, EachTextureIsWhollyOnOrWhollyOffTheScreenAtEveryShape) {
+  std::string where;
+  const auto check = [&where] {
+    for (const ScreenTexture* texture : SceneTree::root().all_below<ScreenTexture>()) {
+      const Rect rect = texture->screen_rect();
+      const Rect inside = rect.overlap(screen::rect());
+      const bool whole = std::abs(inside.width - rect.width) < 0.5f && std::abs(inside.height - rect.height) < 0.5f;
+      EXPECT_TRUE(whole || inside.empty()) << texture->object().name() << where;
+    }
+  };
+  for (const Size size : {Size{1024, 768}, Size{1280, 720}, Size{1680, 720}}) {
+    screen::state.size = size;
+    for (const std::string_view scene : {"legacy_garage/garage", "legacy_garage/store"}) {
+      where = fmt::format(" in {} at {}x{}", scene, size.x, size.y);
+      begin(scene);
+      wait(1.2f);
+      check();
+      if (!scene.ends_with("garage")) continue;
+      for (const std::string_view tap : {"Level1", "ChooseHelmat", "nextUpgradeHelmat"}) {
+        tap_named(tap);
+        wait(1.6f);
+        check();
+      }
+    }
+  }
+}
+
+TEST_F(LegacyGaragePages, AStoreTabBringsItsPanelUpAndDimsItself) {
+  begin("legacy_garage/store");
+  wait(1);
+  EXPECT_FLOAT_EQ(object("buyCoinsFreeBtn").opacity(), 0.2f);
+  for (const auto& [tab, panel, other] : {std::tuple{"buyCoinsFreeBtn", "FreeCoinsNew", "BuyCoinsNew"},
+                                          std::tuple{"buyCoinsNewBtn", "BuyCoinsNew", "FreeCoinsNew"}}) {
+    tap_named(tab);
+    wait(1);
+    EXPECT_NEAR(local_y(panel), 0.37f, 1e-3f);
+    EXPECT_NEAR(local_y(other), -0.4f, 1e-3f);
+    EXPECT_FLOAT_EQ(object(tab).opacity(), 0.2f);
+    EXPECT_THAT(debug_lines, Contains(fmt::format("this is {} store page", tab)));
+  }
+  tap_named("backStorePage");
+  EXPECT_THAT(debug_lines, Contains("this is back btn store page"));
 }
 
 }  // namespace

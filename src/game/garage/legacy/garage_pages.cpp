@@ -11,10 +11,10 @@ constexpr std::array<float, 4> carousel_x{0, 1.39f, 0.39f, -0.613f};  // by step
 constexpr float off_screen = 1.5f;
 
 struct Category {
-  Ref<ScreenTexture> UpgradePageNew::* tab;
-  Ref<Object> UpgradePageNew::* carousel;
-  Ref<Object> UpgradePageNew::* group;
-  int UpgradePageNew::* steps;
+  Ref<ScreenTexture> UpgradePageNew::*tab;
+  Ref<Object> UpgradePageNew::*carousel;
+  Ref<Object> UpgradePageNew::*group;
+  int UpgradePageNew::*steps;
   std::string_view next, previous, tab_log;
 };
 

@@ -38,7 +38,8 @@ class storePageNew final : public Behaviour {
  private:
   void on_start() override;
   void on_frame() override;
-  void show_panel(std::string_view tab, std::string_view other_tab, std::string_view panel, std::string_view other_panel);
+  void show_panel(std::string_view tab, std::string_view other_tab, std::string_view panel,
+                  std::string_view other_panel);
 };
 
 }  // namespace game

@@ -84,12 +84,22 @@ Helmetchange* outfit() {
 
 static const Register<Menu, Menu_OLD> registered;
 
-Menu::Menu() : LegacyGarage({.locked_level_alpha = 0.15f, .locked_item_alpha = 0.2f, .lvldistance = 1,
-                             .locked_levels_tap = false, .level_from_progress = true,
-                             .garage_entrance = garage_entrance, .entrance_ease = Ease::out_expo}) {}
-Menu_OLD::Menu_OLD() : LegacyGarage({.locked_level_alpha = 0.3f, .locked_item_alpha = 0.3f, .lvldistance = 0,
-                                     .locked_levels_tap = true, .level_from_progress = false,
-                                     .garage_entrance = older_garage_entrance, .entrance_ease = Ease::in_expo}) {}
+Menu::Menu()
+    : LegacyGarage({.locked_level_alpha = 0.15f,
+                    .locked_item_alpha = 0.2f,
+                    .lvldistance = 1,
+                    .locked_levels_tap = false,
+                    .level_from_progress = true,
+                    .garage_entrance = garage_entrance,
+                    .entrance_ease = Ease::out_expo}) {}
+Menu_OLD::Menu_OLD()
+    : LegacyGarage({.locked_level_alpha = 0.3f,
+                    .locked_item_alpha = 0.3f,
+                    .lvldistance = 0,
+                    .locked_levels_tap = true,
+                    .level_from_progress = false,
+                    .garage_entrance = older_garage_entrance,
+                    .entrance_ease = Ease::in_expo}) {}
 
 void LegacyGarage::describe(Reflection<LegacyGarage>& r) {
   r.field("to_upgrade_page", &LegacyGarage::to_upgrade_page)

@@ -71,8 +71,8 @@ class LegacyGarage : public Behaviour {
   struct Rules {
     float locked_level_alpha, locked_item_alpha;
     int lvldistance;
-    bool locked_levels_tap;  ///< a level button reacts whether or not its level is unlocked
-    bool level_from_progress;  ///< the menu starts on the furthest level unlocked
+    bool locked_levels_tap;                        ///< a level button reacts whether or not its level is unlocked
+    bool level_from_progress;                      ///< the menu starts on the furthest level unlocked
     std::span<const ScreenTween> garage_entrance;  ///< after a level tap
     Ease entrance_ease;
   };
