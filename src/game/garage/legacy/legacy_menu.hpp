@@ -34,10 +34,9 @@ class LegacyGarage : public Behaviour {
   static inline int lvldistance = 1;
   /// The legacy menu opens on its level page, once.
   static inline bool islevelcomplete = false;
-  /// The daily challenge was asked for.
-  static inline bool Isdialymode = false;
   /// A new user level was asked for.
   static inline bool Iscreatenew = false;
+  /// The daily challenge, the create page or the download page was asked for.
   static inline bool Isdialymode = false, InCrateLvl = false, InDownloadLvl = false;
 
   std::string Upgradename;
