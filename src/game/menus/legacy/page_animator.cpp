@@ -131,8 +131,16 @@ void Menu_Morv::resolutionIndependent() {
   fit_texts(object());
 }
 
+/// The kit's colour of coins, #FFC93C.
+constexpr Colour coin_gold{1, 201.f / 255, 60.f / 255, 1};
+
+// The coins on a plate of the screens' own kit.
 void Menu_Morv::on_gui() {
-  if (const std::optional<Rect> place = coin_label_rect()) gui::button(*place, coinsformenu, moreCoins);
+  const std::optional<Rect> place = coin_label_rect();
+  if (!place) return;
+  static const Asset<Picture> plate = Picture::load("ui/legacy/plaque?w=514&h=100");
+  gui::texture(*place, plate);
+  gui::label(*place, coinsformenu, moreCoins, coin_gold);
 }
 
 std::optional<Rect> Menu_Morv::coin_label_rect() {
