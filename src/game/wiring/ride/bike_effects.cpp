@@ -21,20 +21,22 @@ constexpr float rev_rate = 6;
 
 static const Register<GroundShadow, BikeEffects> registered;
 
-void GroundShadow::describe(Reflection<GroundShadow>& r) { r.field("caster", &GroundShadow::caster); }
+void GroundShadow::describe(Reflection<GroundShadow>& r) {
+  r.field("caster", &GroundShadow::caster).field("solid", &GroundShadow::solid);
+}
 
 // The ground is a 2D outline under a bike of the current game, and a solid in 3D under the older bike and its pieces.
 void GroundShadow::on_late_frame() {
   const Vec3 above = caster->position();
   const physics::LayerMask layers = physics::layers_met_by(object().layer());
   const RayHit2D flat = raycast_solid_2d(above, -y_axis, shadow_reach, layers);
-  RayHit3D solid = raycast_3d({above, -y_axis}, shadow_reach, layers);
-  if (solid && solid.collider->is_trigger) solid = {};
-  const bool is_solid_nearer = solid && (!flat || solid.distance < flat.distance);
-  if (!(flat || solid) || std::abs(above.z - plane_z_) > track_half_width) return object().set_opacity(0);
-  const float distance = is_solid_nearer ? solid.distance : flat.distance;
-  const Vec3 point = is_solid_nearer ? solid.point : flat.point + z_axis * above.z;
-  const Vec3 normal = is_solid_nearer ? solid.normal : flat.normal;
+  RayHit3D deep = solid ? raycast_3d({above, -y_axis}, shadow_reach, layers) : RayHit3D{};
+  if (deep && deep.collider->is_trigger) deep = {};
+  const bool is_deep_nearer = deep && (!flat || deep.distance < flat.distance);
+  if (!(flat || deep) || std::abs(above.z - plane_z_) > track_half_width) return object().set_opacity(0);
+  const float distance = is_deep_nearer ? deep.distance : flat.distance;
+  const Vec3 point = is_deep_nearer ? deep.point : flat.point + z_axis * above.z;
+  const Vec3 normal = is_deep_nearer ? deep.normal : flat.normal;
   const float height = distance / shadow_fade_height;
   object().set_opacity(lerp(1, faintest_shadow, height));
   object().set_local_scale(Vec3{lerp(1, widest_shadow, height)});

@@ -10,6 +10,8 @@ class Motorbike;
 class GroundShadow final : public Behaviour {
  public:
   Ref<Object> caster;
+  /// Also looks for solids in 3D, where the ground is not all 2D outline; a 3D ray costs far more.
+  bool solid = false;
 
   static void describe(Reflection<GroundShadow>& r);
 
