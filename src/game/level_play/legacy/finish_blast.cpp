@@ -1,6 +1,7 @@
 #include "game/level_play/legacy/finish_blast.hpp"
 
 #include "game/garage/legacy/legacy_menu.hpp"
+#include "game/level_play/legacy/screen_layout.hpp"
 #include "game/riding/legacy/motorcycle.hpp"
 
 namespace game {
@@ -29,7 +30,7 @@ void Finishblast::on_trigger_enter_3d(Collider3D& other) {
   if (other.object().tag() != "Frontwheel" || Motorcycle_Controller::crash) return;
   log::debug("TriggerChecking");
   isfinished = true;
-  if (Object* controls = find_object("Controls")) controls->set_position({10, 0, 0});
+  put_controls_at(controls_away);
   start(fireworks());
   Targetobject->send("Changeclip", {}, Receiver::required);
   after(end_screen_delay, &Finishblast::lvlcomplete);

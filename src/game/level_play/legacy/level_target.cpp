@@ -15,7 +15,6 @@ constexpr std::string_view pause_picture = "ui/legacy/pause";
 constexpr std::string_view muted_picture = "ui/legacy/button?w=120&h=112&icon=sound_off&labelled=0&top=0.12";
 constexpr int finish_sound = 1;
 constexpr float delay_before_stop = 1;
-constexpr Vec3 controls_away{10, 0, 0};
 /// Where the board's buttons wait, off the screen.
 constexpr float board_away = 1.5f;
 
@@ -33,10 +32,6 @@ constexpr std::array<ScreenTween, 7> board_in{{
     {"Pausesound", ScreenTween::move_x, 0.54f, 0.5f, 0.2f},
     {"Pausecontinue", ScreenTween::move_x, 0.28f, 0.5f, 0.2f},
 }};
-
-void put_controls_at(Vec3 place) {
-  if (Object* controls = find_object("Controls")) controls->set_position(place);
-}
 
 }  // namespace
 

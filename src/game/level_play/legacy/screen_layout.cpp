@@ -61,4 +61,18 @@ void play_tweens(std::span<const ScreenTween> tweens, Ease ease) {
   }
 }
 
+void put_controls_at(Vec3 place) {
+  if (Object* controls = find_object("Controls")) controls->set_position(place);
+}
+
+void show_controls(bool shown) {
+  const Object* controls = find_object("Controls");
+  if (!controls) return;
+  for (const Object& button : controls->children()) {
+    for (const auto& component : button.components()) {
+      if (auto* element = dynamic_cast<ScreenElement*>(component.get())) element->set_enabled(shown);
+    }
+  }
+}
+
 }  // namespace game

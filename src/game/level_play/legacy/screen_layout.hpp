@@ -19,6 +19,13 @@ std::optional<Vec2> press_in_this_frame();
 /// scaled with the screen's width.
 void fit_texts(Object& root);
 
+/// Where "Controls", the ride's buttons, waits while they are off the screen.
+inline constexpr Vec3 controls_away{10, 0, 0};
+/// Moves "Controls", if the scene has it.
+void put_controls_at(Vec3 place);
+/// Shows or hides what each button below "Controls" draws.
+void show_controls(bool shown);
+
 /// The listener back at full volume, unless the music is muted.
 void restore_volume();
 

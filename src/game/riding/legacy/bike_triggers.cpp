@@ -4,6 +4,7 @@
 #include "game/editor/scene/user_level_ride.hpp"
 #include "game/editor/tutorial/older_tutorial.hpp"
 #include "game/level_play/legacy/level_target.hpp"
+#include "game/level_play/legacy/screen_layout.hpp"
 #include "game/riding/follow_camera.hpp"
 #include "game/riding/legacy/motorcycle.hpp"
 
@@ -16,7 +17,6 @@ constexpr std::array crash_free_names{"Head001", "Spine003", "LeftArm001", "Save
 
 constexpr float slow_motion_zone_time = 2, finish_time = 5, long_view_time = 3, help_finish_delay = 1;
 constexpr float push_time = 1;
-constexpr Vec3 controls_away{10, 0, 0};
 constexpr Vec3 booster_push{1500, 0, 0};
 constexpr Vec3 blast_push_body{-200, 400, 0}, blast_push_front{-30, 50, 0}, blast_push_rear{-10, 10, 0};
 
@@ -24,21 +24,8 @@ bool is_any_of(std::string_view text, std::span<const char* const> list) {
   return std::ranges::find(list, text) != list.end();
 }
 
-/// The screen textures below the object of that name.
-void enable_textures_below(std::string_view name, bool enabled) {
-  if (Object* holder = find_object(name)) {
-    for (Object& child : holder->children()) {
-      if (auto* texture = child.get<ScreenTexture>()) texture->set_enabled(enabled);
-    }
-  }
-}
-
 void enable_textures_below(Object& holder, bool enabled) {
   for (auto* texture : holder.all_below<ScreenTexture>(Search::all)) texture->set_enabled(enabled);
-}
-
-void move_controls_away() {
-  if (Object* controls = find_object("Controls")) controls->set_position(controls_away);
 }
 
 }  // namespace
@@ -73,7 +60,7 @@ void BodyTriggerCs::Levelcomplete() {
       panel.show();
       enable_textures_below(panel, true);
     }
-    enable_textures_below("Controls", false);
+    show_controls(false);
     return;
   }
   const Tween entrance{.time = 1, .delay = 0.5f, .ease = Ease::out_expo};
@@ -89,7 +76,7 @@ void BodyTriggerCs::Downloadedlevel() {
     if (auto* follower = camera->get<SmoothFollowCs>()) follower->set_enabled(false);
     camera->set_position({});
   }
-  enable_textures_below("Controls", false);
+  show_controls(false);
 }
 
 void BodyTriggerCs::Dailymodecompleted() { scenes::load("Userlevelcomplete"); }
@@ -129,7 +116,7 @@ void triggercheck::on_trigger_enter_3d(Collider3D& other) {
     Leveltarget::isreset = true;
     if (Object* alpha = find_object("Alpha"))
       fade_to(*alpha, {.alpha = 1, .time = 0.5f, .delay = 0.01f, .ease = Ease::in_expo});
-    move_controls_away();
+    put_controls_at(controls_away);
   }
   if (other.name() == "Boost") {
     Leveltarget::isboost = true;

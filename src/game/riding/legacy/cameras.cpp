@@ -1,6 +1,7 @@
 #include "game/riding/legacy/cameras.hpp"
 
 #include "game/level_play/legacy/level_target.hpp"
+#include "game/level_play/legacy/screen_layout.hpp"
 #include "game/riding/legacy/motorcycle.hpp"
 
 namespace game {
@@ -16,12 +17,6 @@ void show_button(const Object& button, bool shown) {
   for (const auto& component : button.components()) {
     if (auto* element = dynamic_cast<ScreenElement*>(component.get())) element->set_enabled(shown);
   }
-}
-
-void show_textures_of_controls(bool shown) {
-  const Object* controls = find_object("Controls");
-  if (!controls) return;
-  for (const Object& child : controls->children()) show_button(child, shown);
 }
 
 void show_skip(bool shown) {
@@ -47,14 +42,14 @@ void Introcam::describe(Reflection<Introcam>& r) {
 void Introcam::on_create() {
   log::debug("aa {}", Leveltarget::isreset);
   _transform = &object();
-  show_textures_of_controls(false);
+  show_controls(false);
   if (!isskiped) {
     after(camera_delay, &Introcam::Createplayer);
     show_skip(true);
   } else {
     switch_camera("MainCamera", true);
     switch_camera("Cam2", false);
-    show_textures_of_controls(true);
+    show_controls(true);
     show_skip(false);
   }
   if (Leveltarget::skipIt) isskiped = true;
@@ -66,7 +61,7 @@ void Introcam::Createplayer() { switch_camera("MainCamera", false); }
 void Introcam::hand_over() {
   switch_camera("MainCamera", true);
   switch_camera("Cam2", false);
-  show_textures_of_controls(true);
+  show_controls(true);
   show_skip(false);
   Leveltarget::ResetTimer();
 }
