@@ -5,6 +5,7 @@
 namespace game {
 
 static const Register<Scenes, ScreenSetRouter> registered;
+static constexpr std::string_view hub_scene = "MENU_KORVANE";
 
 void Scenes::describe(Reflection<Scenes>& r) {
   r.action("load", &Scenes::load).action("reload", &Scenes::reload);
@@ -20,6 +21,7 @@ void ScreenSetRouter::Set::describe(Reflection<Set>& r) { r.field("name", &Set::
 void ScreenSetRouter::describe(Reflection<ScreenSetRouter>& r) {
   r.field("set", &ScreenSetRouter::sets);
   r.action("enter", &ScreenSetRouter::enter).action("leave", &ScreenSetRouter::leave);
+  r.action("to_hub", &ScreenSetRouter::to_hub);
 }
 
 void ScreenSetRouter::enter(const std::string& name) {
@@ -27,9 +29,14 @@ void ScreenSetRouter::enter(const std::string& name) {
   loading::LoadTheLevel("Menu");
 }
 
+void ScreenSetRouter::to_hub() {
+  leave();
+  loading::LoadTheLevel(std::string{hub_scene});
+}
+
 void ScreenSetRouter::on_start() {
   const auto set = std::ranges::find(sets, entered_, &Set::name);
-  if (set == sets.end()) return scenes::load("MENU_KORVANE");
+  if (set == sets.end()) return scenes::load(std::string{hub_scene});
   spawn(*set->screens);
   Scenes::hide_loading_screen();
 }

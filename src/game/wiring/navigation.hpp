@@ -16,7 +16,7 @@ class Scenes final : public Behaviour {
 };
 
 /// All there is in the scene "Menu" at first: it shows the older screen set that the player has entered, and
-/// otherwise goes straight on to the hub.
+/// otherwise goes straight on to the hub, so that no set starts merely on the way there.
 class ScreenSetRouter final : public Behaviour {
  public:
   struct Set {
@@ -31,6 +31,8 @@ class ScreenSetRouter final : public Behaviour {
   /// From now until `leave`, "Menu" shows this set.
   static void enter(const std::string& name);
   static void leave() { entered_.clear(); }
+  /// Leaves the set for the hub, through the loading screen.
+  static void to_hub();
 
  private:
   void on_start() override;

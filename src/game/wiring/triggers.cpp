@@ -12,7 +12,7 @@ std::map<Key, KeyListeners> listeners;
 
 }  // namespace
 
-static const Register<CallOnStart, CallOnShow, CallOnKey, CallOnFocusLost, CallOnContact> registered;
+static const Register<CallOnStart, CallOnShow, CallOnKey, CallOnPress, CallOnFocusLost, CallOnContact> registered;
 
 void CallOnStart::describe(Reflection<CallOnStart>& r) {
   r.field("call", &CallOnStart::call).field("delay", &CallOnStart::delay);
@@ -40,6 +40,14 @@ void CallOnKey::on_frame() {
   if (!input::key_pressed(key)) return;
   auto& [in_order, answered_in] = listeners[key];
   if (in_order.back() == this && std::exchange(answered_in, game_time::frame()) != game_time::frame()) call.run();
+}
+
+void CallOnPress::describe(Reflection<CallOnPress>& r) { r.field("call", &CallOnPress::call); }
+
+void CallOnPress::on_frame() {
+  if (!input::pointer_pressed()) return;
+  const auto* texture = object().get<ScreenTexture>();
+  if (texture && texture->contains(input::pointer())) call.run();
 }
 
 void CallOnFocusLost::describe(Reflection<CallOnFocusLost>& r) { r.field("call", &CallOnFocusLost::call); }

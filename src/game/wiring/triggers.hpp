@@ -47,6 +47,17 @@ class CallOnKey final : public Behaviour {
   void on_frame() override;
 };
 
+/// Calls when a press lands on its object's screen texture, wherever that is; one slid off the screen is not hit.
+class CallOnPress final : public Behaviour {
+ public:
+  Calls call;
+
+  static void describe(Reflection<CallOnPress>& r);
+
+ private:
+  void on_frame() override;
+};
+
 /// Calls when the window loses the focus.
 class CallOnFocusLost final : public Behaviour {
  public:

@@ -8,6 +8,7 @@
 #include "game/garage/legacy/outfit_preview.hpp"
 #include "game/level_play/legacy/level_target.hpp"
 #include "game/level_play/legacy/screen_layout.hpp"
+#include "game/menus/legacy/page_animator.hpp"
 #include "game/riding/legacy/bike_triggers.hpp"
 
 namespace game {
@@ -269,7 +270,8 @@ void LegacyGarage::Checkstatus(int Upgradenumber, int upgradecost, std::string_v
   ispurchased = true;
   log::debug("num and cost{} {}name {}", Upgradenumber, upgradecost, Upgradename);
   settings::set_int(gameEnum::Earnedcash, cash - upgradecost);
-  if (ScreenText* label = text_named("Earnedcash")) label->text = to_text(settings::get_int(gameEnum::Earnedcash));
+  Menu_Morv::coinsformenu = to_text(settings::get_int(gameEnum::Earnedcash));
+  if (ScreenText* label = text_named("Earnedcash")) label->text = Menu_Morv::coinsformenu;
   Helmetchange* rider = outfit();
   for (const Category category : tap_order) {
     if (categories[category].purchase != nameofupgrade) continue;

@@ -139,8 +139,14 @@ void Menu_Morv::on_gui() {
   const std::optional<Rect> place = coin_label_rect();
   if (!place) return;
   static const Asset<Picture> plate = Picture::load("ui/legacy/plaque?w=514&h=100");
+  static const Asset<Picture> coin = Picture::load("ui/legacy/coin");
   gui::texture(*place, plate);
-  gui::label(*place, coinsformenu, moreCoins, coin_gold);
+  // The coin on the left of the plate, the amount in the rest of it.
+  const float side = place->height * 0.5f;
+  gui::texture({place->x + place->height * 0.45f, place->y + place->height * 0.2f, side, side}, coin);
+  const Rect amount{place->x + place->height * 0.45f + side, place->y, place->width - place->height * 0.9f - side,
+                    place->height * 0.92f};
+  gui::label(amount, coinsformenu, moreCoins, coin_gold);
 }
 
 std::optional<Rect> Menu_Morv::coin_label_rect() {

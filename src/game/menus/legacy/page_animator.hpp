@@ -19,7 +19,7 @@ class Menu_Morv final : public Behaviour, public FittingRatios {
   static inline bool canPlayChallenge = false;
   static inline std::string coinsformenu;
 
-  TextStyle moreCoins;
+  TextStyle moreCoins{.bold = true};
   Ref<ScreenText> dailyTimerText;
   std::vector<Ref<ScreenTexture>> allscreens;
   int dailyTime = 0;
