@@ -23,7 +23,6 @@ class OlderEditor : public GameTest {
     enter("legacy_aside/end_screen");
     frames(2);
   }
-  void tap_texture(std::string_view name) { tap(the<ScreenTexture>(name).screen_rect().centre()); }
   static std::string text_of(std::string_view name) { return the<ScreenText>(name).text; }
   int lines_with(std::string_view part) const {
     return static_cast<int>(std::ranges::count_if(

@@ -17,7 +17,6 @@ class LegacyMenuPages : public GameTest {
     Menu_Morv::MenuDown();
     wait(1);
   }
-  void tap_texture(std::string_view name) { tap(the<ScreenTexture>(name).screen_rect().centre()); }
   int lines_with(std::string_view part) const {
     return static_cast<int>(std::ranges::count_if(
         debug_lines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));

@@ -58,6 +58,19 @@ void GameTest::tap(Key key) {
   frames(2);
 }
 
+void GameTest::tap_texture(std::string_view name) { tap(the<ScreenTexture>(name).screen_rect().centre()); }
+
+std::vector<std::string> GameTest::textures_cut_by_the_edge() {
+  std::vector<std::string> cut;
+  for (const ScreenTexture* texture : SceneTree::root().all_below<ScreenTexture>()) {
+    const Rect rect = texture->screen_rect();
+    const Rect inside = rect.overlap(screen::rect());
+    const bool whole = std::abs(inside.width - rect.width) < 0.5f && std::abs(inside.height - rect.height) < 0.5f;
+    if (!whole && !inside.empty()) cut.push_back(texture->object().name());
+  }
+  return cut;
+}
+
 Object& GameTest::object(std::string_view name) {
   Object* found = SceneTree::root().find_below(name);
   if (!found) throw std::runtime_error(fmt::format("there is no object \"{}\"", name));

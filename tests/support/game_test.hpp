@@ -35,6 +35,10 @@ class GameTest : public testing::Test {
   void wait(float seconds);
   void tap(Vec2 screen_point);
   void tap(Key key);
+  /// Taps the middle of the screen texture of that object.
+  void tap_texture(std::string_view name);
+  /// The objects whose screen textures the screen's edge cuts: each is either wholly in view or wholly out of it.
+  static std::vector<std::string> textures_cut_by_the_edge();
 
   /// Inactive objects count.
   static Object& object(std::string_view name);

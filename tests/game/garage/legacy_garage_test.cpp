@@ -276,14 +276,7 @@ TEST_F(LegacyGaragePages, PlayLeavesForTheLoadingScreen) {
 // Every texture is tested on every tap, so one that is not in view must be wholly off the screen.
 TEST_F(LegacyGaragePages, EachTextureIsWhollyOnOrWhollyOffTheScreenAtEveryShape) {
   std::string where;
-  const auto check = [&where] {
-    for (const ScreenTexture* texture : SceneTree::root().all_below<ScreenTexture>()) {
-      const Rect rect = texture->screen_rect();
-      const Rect inside = rect.overlap(screen::rect());
-      const bool whole = std::abs(inside.width - rect.width) < 0.5f && std::abs(inside.height - rect.height) < 0.5f;
-      EXPECT_TRUE(whole || inside.empty()) << texture->object().name() << where;
-    }
-  };
+  const auto check = [&where] { EXPECT_THAT(textures_cut_by_the_edge(), IsEmpty()) << where; };
   for (const Size size : {Size{1024, 768}, Size{1280, 720}, Size{1680, 720}}) {
     screen::state.size = size;
     for (const std::string_view scene : {"legacy_garage/garage", "legacy_garage/store"}) {

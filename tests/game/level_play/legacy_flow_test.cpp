@@ -19,7 +19,6 @@ class LegacyLevel : public GameTest {
     frames(2);
   }
   void press_pause() { tap(Vec2{1239, 675}); }
-  void tap_texture(std::string_view name) { tap(the<ScreenTexture>(name).screen_rect().centre()); }
   static bool intro_runs() { return find_component<Introcam>() != nullptr; }
 };
 
@@ -146,7 +145,6 @@ TEST_F(LegacyLevel, TheFailPanelTakesTapsOnItsButtonsAfterASecond) {
 
 class LegacyEndScreen_ : public GameTest {
  protected:
-  void tap_texture(std::string_view name) { tap(the<ScreenTexture>(name).screen_rect().centre()); }
   static std::string label(std::string_view name) { return the<ScreenText>(name).text; }
 };
 

@@ -15,7 +15,6 @@ class LegacyMenu : public GameTest {
     enter("legacy_menu/menu");
     wait(1.5f);
   }
-  void tap_texture(std::string_view name) { tap(the<ScreenTexture>(name).screen_rect().centre()); }
   static void store_moment(int day, int hour) {
     settings::set_int("dailyDay", day);
     settings::set_int("dailyTime", hour);

@@ -10,6 +10,7 @@ void MuteMusic::updateMusicStatus() {
   // A pause board that closes while the music is muted leaves the listener silent; nothing else would mend that.
   if (std::exchange(was_muted_, IsMute) && !IsMute) audio::set_listener_volume(1);
   if (SoundManager::obj) IsMute ? SoundManager::obj->DisableMusic() : SoundManager::obj->EnableMusic();
+  audio::set_level(std::string{music_group}, IsMute ? -80.f : 0.f);
   show_status();
 }
 

@@ -4,8 +4,12 @@
 
 namespace game {
 
-/// A button that switches something off and on for the rest of the run, and shows which it is on its own image.
-/// Each `Kind` has a flag of its own, which is applied whenever the button is enabled.
+/// The mixer level of the music that plays outside a sound player, as on the older screens: silent while muted.
+inline constexpr std::string_view music_group = "music";
+
+/// A button that switches something off and on for the rest of the run, and shows which it is on its own image, or
+/// on its screen texture on the older screens. Each `Kind` has a flag of its own, which is applied whenever the
+/// button is enabled.
 template <class Kind>
 class MuteButton : public Behaviour {
  public:
@@ -25,7 +29,12 @@ class MuteButton : public Behaviour {
   }
 
  protected:
-  void show_status() const { thisImage->override_sprite = IsMute ? muteTex : unMuteTex; }
+  void show_status() const {
+    const Asset<Picture>& shown = IsMute ? muteTex : unMuteTex;
+    if (thisImage) thisImage->override_sprite = shown;
+    if (ScreenTexture* texture = object().template get<ScreenTexture>(); texture && !thisImage)
+      texture->texture = shown;
+  }
 
  private:
   virtual void apply() = 0;
