@@ -198,7 +198,10 @@ void Pro_Bike::ResetBike() {
   if (input::key_held(Key::right_shift)) object().set_pose({debug_reset_place, Quat{}});
   crashed = false;
   object().set_position(object().position() + reset_lift);
-  object().set_local_euler({0, object().local_euler().y, 0});
+  // The yaw comes from the bike's side axis, which its pitch leaves alone: Euler angles would read a bike past
+  // upright as turned about, and set it down facing back.
+  const Vec3 side = object().local_rotation() * x_axis;
+  object().set_local_euler({0, to_degrees(std::atan2(-side.z, side.x)), 0});
   thisRigidBody->set_velocity({});
   thisRigidBody->set_spin({});
   CoM->set_local_position({0, normalCoM, 0});
