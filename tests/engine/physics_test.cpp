@@ -223,5 +223,28 @@ TEST_F(Physics, RayWheelsHoldACarUpOnTheirSpringsAndDriveAndBrakeIt) {
   EXPECT_FALSE(wheels.front()->is_grounded());
 }
 
+TEST_F(Physics, RayWheelsGripAgainstASidewaysSlideAsFarAsTheirStiffnessAllows) {
+  for (const float stiffness : {1.f, 0.f}) {
+    // Held upright, so that the grip cannot tip it instead.
+    load(fmt::format(
+        R"(<object name="Car" at="0 0.8"><Body3D mass="100" freeze_rotation="x, y, z"/><BoxCollider3D size="1 0.4 2"/>
+              <repeat over="-0.4, 0.4" var="x"><repeat over="-0.8, 0.8" var="z">
+                <object at="{{x}} -0.2 {{z}}"><WheelCollider3D radius="0.3" suspension_distance="0.3" spring="2500"
+                  damper="600" sideways_stiffness="{}"/></object>
+              </repeat></repeat></object>
+            <object name="Ground" at="0 -0.5"><BoxCollider3D size="200 1 200" friction="0"/></object>)",
+        stiffness));
+    wait(1);
+    Body3D& car = *object("Car").get<Body3D>();
+    car.set_velocity({4, 0, 0});
+    wait(1.5f);
+    if (stiffness > 0) {
+      EXPECT_NEAR(car.velocity().x, 0, 0.05f) << "held by its tyres";
+    } else {
+      EXPECT_NEAR(car.velocity().x, 4, 0.1f) << "sliding on";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

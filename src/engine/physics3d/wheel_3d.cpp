@@ -3,6 +3,12 @@
 #include "engine/physics/physics.hpp"
 
 namespace engine {
+namespace {
+
+/// The sideways slip, in units a second, at which a tyre's grip is at its full.
+constexpr float full_grip_slip = 0.5f;
+
+}  // namespace
 
 static const Register<WheelCollider3D> registered;
 
@@ -11,7 +17,7 @@ void WheelCollider3D::describe(Reflection<WheelCollider3D>& r) {
   r.field("radius", &W::radius).field("suspension_distance", &W::suspension_distance);
   r.field("spring", &W::spring).field("damper", &W::damper);
   r.field("motor_torque", &W::motor_torque).field("brake_torque", &W::brake_torque);
-  r.field("steer_angle", &W::steer_angle);
+  r.field("steer_angle", &W::steer_angle).field("sideways_stiffness", &W::sideways_stiffness);
 }
 
 Quat WheelCollider3D::rotation() const { return object().rotation() * turn_about(y_axis, steer_angle); }
@@ -24,7 +30,8 @@ void WheelCollider3D::push(float dt) {
   ground_ = raycast_3d({centre, -up}, suspension_distance + radius, ground & physics::default_ray_layers, body);
   if (!body || body->is_kinematic()) return;
 
-  const Vec3 forward = rotation() * z_axis;
+  const Quat pose = rotation();
+  const Vec3 forward = pose * z_axis, side = pose * x_axis;
   if (!ground_) {
     rpm_ += motor_torque * dt;
     return;
@@ -36,7 +43,9 @@ void WheelCollider3D::push(float dt) {
   // A brake holds the wheel as far as its torque allows, and no further than stopping it.
   const float braking = std::min(brake_torque / radius, std::abs(along) * body->mass() / dt);
   const float drive = motor_torque / radius - braking * (along > 0 ? 1.f : along < 0 ? -1.f : 0.f);
-  body->add_force_at(up * support + forward * drive, ground_.point);
+  const float slip = glm::dot(at_contact, side);
+  const float grip = -std::clamp(slip / full_grip_slip, -1.f, 1.f) * sideways_stiffness * support;
+  body->add_force_at(up * support + forward * drive + side * grip, ground_.point);
   rpm_ = along / (2 * pi * radius) * 60;
 }
 

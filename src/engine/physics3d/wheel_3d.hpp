@@ -5,7 +5,8 @@
 namespace engine {
 
 /// A wheel made of a ray: each physics step it looks for the ground below its object, holds the body that carries it
-/// up on a spring, and drives and brakes it along its forward axis, which its steering turns about its up axis.
+/// up on a spring, drives and brakes it along its forward axis, which its steering turns about its up axis, and grips
+/// against sliding across that axis.
 class WheelCollider3D final : public Listed<WheelCollider3D, Component> {
  public:
   float radius = 0.5f;
@@ -14,6 +15,8 @@ class WheelCollider3D final : public Listed<WheelCollider3D, Component> {
   float damper = 2000;               ///< force a unit of speed
   float motor_torque = 0, brake_torque = 0;
   float steer_angle = 0;  ///< degrees
+  /// How hard the tyre holds against sliding sideways, as a share of the load on it: 0 lets it slide freely.
+  float sideways_stiffness = 1;
 
   static void describe(Reflection<WheelCollider3D>& r);
 
