@@ -34,11 +34,13 @@ void LevelEndPage::Next() {
 
 void LevelCompletePage::describe(Reflection<LevelCompletePage>& r) {
   r.base<LevelEndPage>().action("Open", &LevelCompletePage::Open);
+  r.field("unlocks_next", &LevelCompletePage::unlocks_next);
 }
 
 void LevelCompletePage::Open() {
   show_at_time_scale(1);
   GameController::savepoint = no_save_point;
+  if (!unlocks_next) return;
   const int level = LevelselectionPage::CurrentLevel;
   if (level >= settings::get_int(StoreManager::LEVELS_UNLOCK))
     settings::set_int(StoreManager::LEVELS_UNLOCK, level + 1);

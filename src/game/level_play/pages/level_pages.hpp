@@ -30,6 +30,9 @@ class LevelEndPage : public LevelPage {
 
 class LevelCompletePage final : public LevelEndPage {
  public:
+  /// Off on a ride that is no level of the page screens, such as the test bike's track.
+  bool unlocks_next = true;
+
   static void describe(Reflection<LevelCompletePage>& r);
 
   /// Also unlocks the page screens' next level.
