@@ -113,14 +113,17 @@ void ScrollList::update() {
     if (under && under->is_within(object())) speed_ -= input::wheel() * wheel_speed;
   }
   if (bar && bar->value() != bar_value_) scrolled_ = bar->value() * room, speed_ = 0;
+  Vec3 place = content->object().local_position();
+  float& along = vertical ? place.y : place.x;
+  const float unscrolled = vertical ? view.max().y - inner.max().y : view.x - inner.x;
+  if (placed_ && along != *placed_) scrolled_ = vertical ? along - unscrolled : unscrolled - along, speed_ = 0;
   scrolled_ = std::clamp(scrolled_ + speed_, 0.f, room);
   speed_ = dragged_ ? speed_ : speed_ * fling_decay;
   if (bar) bar->set_value(bar_value_ = room > 0 ? scrolled_ / room : 0);
 
-  Vec3 place = content->object().local_position();
-  if (vertical) place.y = view.max().y - inner.max().y + scrolled_;
-  if (!vertical) place.x = view.x - inner.x - scrolled_;
+  along = vertical ? unscrolled + scrolled_ : unscrolled - scrolled_;
   content->object().set_local_position(place);
+  placed_ = along;
 }
 
 void TextField::describe(Reflection<TextField>& r) {
