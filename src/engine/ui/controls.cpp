@@ -105,6 +105,12 @@ void ScrollList::touch_held(const Touch& touch) {
   speed_ = (vertical ? touch.delta.y : -touch.delta.x) / Canvas::pixels_per_unit();
 }
 
+// From here on, the list follows a move of its content by anyone else, even before its first frame.
+void ScrollList::on_enable() {
+  Control::on_enable();
+  if (content) placed_ = vertical ? content->object().local_position().y : content->object().local_position().x;
+}
+
 void ScrollList::update() {
   const Rect view = object().require<Widget>().rect(), inner = content->rect();
   const float room = std::max(0.f, vertical ? inner.height - view.height : inner.width - view.width);

@@ -118,10 +118,12 @@ class ScrollList final : public Control {
   void update() override;
 
  private:
+  void on_enable() override;
+
   float scrolled_ = 0;
   float speed_ = 0;  // units a frame
   float bar_value_ = 0;
-  std::optional<float> placed_;  // where it last put the content, along its axis
+  std::optional<float> placed_;  // where the content was when the list last saw it, along its axis
   bool dragged_ = false;
 };
 

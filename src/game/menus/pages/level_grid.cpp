@@ -1,9 +1,8 @@
 #include "game/menus/pages/level_grid.hpp"
 
 #include "game/garage/coin_wallet.hpp"
-#include "game/menus/hub/level_page.hpp"
-#include "game/menus/hub/world_page.hpp"
 #include "game/menus/pages/page_switcher.hpp"
+#include "game/wiring/track/track.hpp"
 
 namespace game {
 namespace {
@@ -20,7 +19,7 @@ float grid_offset(int unlocked) {
 
 }  // namespace
 
-static const Register<LevelselectionPage, GridLevelTrack> registered;
+static const Register<LevelselectionPage> registered;
 
 void LevelselectionPage::describe(Reflection<LevelselectionPage>& r) {
   using L = LevelselectionPage;
@@ -67,13 +66,10 @@ void LevelselectionPage::SelectLevel(int Index) {
   if (Index > settings::get_int(StoreManager::LEVELS_UNLOCK)) return;
   log::debug("Selected level {}", Index);
   CurrentLevel = Index;
+  Track::choose_world(grid_world);
+  Track::choose_level(Index);
   if (UIManager::Obj) UIManager::Obj->ShowLoadingPage();
   scenes::load(std::string{level_scene});
-}
-
-void GridLevelTrack::on_create() {
-  SelectWorld_QX::selectedWorld = grid_world;
-  LevelSelection_Korvane::SelectedLevel = LevelselectionPage::CurrentLevel;
 }
 
 }  // namespace game

@@ -23,14 +23,8 @@ class LevelselectionPage final : public Behaviour {
   void AssignLocks();
   void ShowMenu();
   void ShowUpgradePage();
-  /// Starts a level that is unlocked, from 1.
+  /// Starts a level that is unlocked, from 1: world 1's track of that number.
   void SelectLevel(int Index);
-};
-
-/// In the page screens' level scene: its track is world 1's level of the grid's choice. It must come before the track.
-class GridLevelTrack final : public Behaviour {
- private:
-  void on_create() override;
 };
 
 }  // namespace game
