@@ -102,6 +102,38 @@ TEST_F(Ui, AListScrollsByADragThatBeginsOnAButtonAndByItsBar) {
   EXPECT_THAT(Probe::take(), ElementsAre("P.5"));
 }
 
+TEST_F(Ui, AListTakesUpWhereItsContentIsMovedFromElsewhere) {
+  load_canvas(R"x(<object name="Bar" at="300 0" size="20 200"><Slider vertical="true"/></object>
+    <object size="200"><Mask/><ScrollList content="Rows" bar="Bar"/>
+      <object name="Rows" size="0"><Grid cell="200 100" columns="1"/>
+        <repeat count="6"><object name="Row{i}" size="200 100"><Button tap="Probe.count({i})"/></object></repeat>
+      </object></object>)x");
+  frames();
+  Object& rows = object("Rows");
+  rows.set_local_position(rows.local_position() + Vec3{0, 300, 0});
+  frames();
+  EXPECT_NEAR(the<Slider>().value(), 0.75f, 1e-3);
+  tap({640, 310});
+  EXPECT_THAT(Probe::take(), ElementsAre("P.4"));
+  rows.set_local_position(rows.local_position() + Vec3{0, 5000, 0});
+  frames();
+  EXPECT_NEAR(the<Slider>().value(), 1, 1e-3) << "no further than its end";
+}
+
+TEST_F(Ui, AListThatIsShownTakesUpAMoveBeforeItsFirstFrame) {
+  load_canvas(R"x(<object name="Bar" at="300 0" size="20 200"><Slider vertical="true"/></object>
+    <object name="List" size="200" active="false"><Mask/><ScrollList content="Rows" bar="Bar"/>
+      <object name="Rows" size="0"><Grid cell="200 100" columns="1"/>
+        <repeat count="6"><object name="Row{i}" size="200 100"/></repeat>
+      </object></object>)x");
+  frames();
+  object("List").show();
+  // Unscrolled, the rows' top meets the list's: 100 - 300.
+  object("Rows").set_local_position({0, -200 + 100, 0});
+  frames();
+  EXPECT_NEAR(the<Slider>().value(), 0.25f, 1e-3);
+}
+
 TEST_F(Ui, TogglesAndTextFieldsHandOnTheirValues) {
   load_canvas(
       R"x(<object name="T" at="-300 0" size="100"><Toggle on_mark="Tick" changed="Probe.flag(?)"/><object name="Tick"/></object>

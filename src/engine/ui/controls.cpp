@@ -105,6 +105,12 @@ void ScrollList::touch_held(const Touch& touch) {
   speed_ = (vertical ? touch.delta.y : -touch.delta.x) / Canvas::pixels_per_unit();
 }
 
+// From here on, the list follows a move of its content by anyone else, even before its first frame.
+void ScrollList::on_enable() {
+  Control::on_enable();
+  if (content) placed_ = vertical ? content->object().local_position().y : content->object().local_position().x;
+}
+
 void ScrollList::update() {
   const Rect view = object().require<Widget>().rect(), inner = content->rect();
   const float room = std::max(0.f, vertical ? inner.height - view.height : inner.width - view.width);
@@ -113,14 +119,17 @@ void ScrollList::update() {
     if (under && under->is_within(object())) speed_ -= input::wheel() * wheel_speed;
   }
   if (bar && bar->value() != bar_value_) scrolled_ = bar->value() * room, speed_ = 0;
+  Vec3 place = content->object().local_position();
+  float& along = vertical ? place.y : place.x;
+  const float unscrolled = vertical ? view.max().y - inner.max().y : view.x - inner.x;
+  if (placed_ && along != *placed_) scrolled_ = vertical ? along - unscrolled : unscrolled - along, speed_ = 0;
   scrolled_ = std::clamp(scrolled_ + speed_, 0.f, room);
   speed_ = dragged_ ? speed_ : speed_ * fling_decay;
   if (bar) bar->set_value(bar_value_ = room > 0 ? scrolled_ / room : 0);
 
-  Vec3 place = content->object().local_position();
-  if (vertical) place.y = view.max().y - inner.max().y + scrolled_;
-  if (!vertical) place.x = view.x - inner.x - scrolled_;
+  along = vertical ? unscrolled + scrolled_ : unscrolled - scrolled_;
   content->object().set_local_position(place);
+  placed_ = along;
 }
 
 void TextField::describe(Reflection<TextField>& r) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/calls.hpp"
@@ -102,6 +104,7 @@ class Slider final : public Control {
 
 /// Lets `content` be dragged, flung and wheeled past its widget, which wants a `Mask`. A drag that starts on a
 /// button inside it scrolls too.
+/// Scrolls `content` by drags, the wheel or `bar`. Moving the content from elsewhere scrolls the list to it.
 class ScrollList final : public Control {
  public:
   Ref<Widget> content;
@@ -115,9 +118,12 @@ class ScrollList final : public Control {
   void update() override;
 
  private:
+  void on_enable() override;
+
   float scrolled_ = 0;
   float speed_ = 0;  // units a frame
   float bar_value_ = 0;
+  std::optional<float> placed_;  // where the content was when the list last saw it, along its axis
   bool dragged_ = false;
 };
 

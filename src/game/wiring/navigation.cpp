@@ -1,6 +1,9 @@
 #include "game/wiring/navigation.hpp"
 
 #include "game/foundation/flow/loading_screen.hpp"
+#include "game/foundation/storage/data_manager.hpp"
+#include "game/menus/pages/level_grid.hpp"
+#include "game/riding/bike_spawner.hpp"
 
 namespace game {
 
@@ -29,8 +32,12 @@ void ScreenSetRouter::enter(const std::string& name) {
   loading::LoadTheLevel("Menu");
 }
 
+// The hub shares these with the older sets, which must not leave it another level's target, silence or bike.
 void ScreenSetRouter::to_hub() {
   leave();
+  LevelselectionPage::CurrentLevel = 1;
+  audio::set_listener_volume(1);
+  settings::set_int(_DataManager::_currentCarNoPrefKey, BikeUpgrade::current_bike - 1);
   loading::LoadTheLevel(std::string{hub_scene});
 }
 

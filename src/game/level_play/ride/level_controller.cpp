@@ -124,6 +124,8 @@ void GameController::bank_score() {
 }
 
 void GameController::UnlockNextLevel() {
+  // A level of the page screens opens the next on their own grid, through its complete page.
+  if (InGameUIManager::Obj) return;
   using Strip = CreateLevelButtons_QX;
   std::string_view world_key = Prefs::levelsUnlocked;
   if (SelectWorld_QX::selectedWorld == 1) {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/prelude.hpp"
+
+// The page screens' menu scene: one switcher and the pages that it shows one at a time.
+namespace game {
+
+class LevelselectionPage;
+class LoadingPage;
+class UpgradePage;
+
+class MenuPage final : public Behaviour {
+ public:
+  static void describe(Reflection<MenuPage>& r);
+
+  void Open() { object().show(); }
+  void Close() { object().hide(); }
+};
+
+/// The sound switch, stored as "true" or "false". It must start before the switcher hides it, so that the stored
+/// choice holds from the moment the menu appears.
+class SettingPage final : public Behaviour {
+ public:
+  Ref<Text> SoundTxt;  ///< names what a press does
+
+  static void describe(Reflection<SettingPage>& r);
+
+  void Open();
+  void Close() { object().hide(); }
+  /// Any stored value but "true" and "false" is left as it is.
+  void CheckSound();
+  void OnSoundClick();
+  void ShowMenu();
+  void MoreGames() {}
+
+ private:
+  void on_start() override;
+};
+
+class UIManager final : public Behaviour {
+ public:
+  static inline Ref<UIManager> Obj;
+
+  Ref<MenuPage> _menupage;
+  Ref<LevelselectionPage> _levelselectionpage;
+  Ref<SettingPage> _settingpage;
+  Ref<UpgradePage> _upgradepage;
+  Ref<LoadingPage> _loadingpage;
+  Ref<Object> Totalscore;  ///< over the grid, the sound page and the bike page
+
+  static void describe(Reflection<UIManager>& r);
+
+  void ShowMenuPage();
+  void ShowUpgradePage();
+  void ShowLevelSelectionPage();
+  void ShowSettingPage();
+  /// Over the page that shows.
+  void ShowLoadingPage();
+  void HideAll();
+
+ private:
+  void on_create() override;
+  void on_start() override;
+};
+
+}  // namespace game
