@@ -15,7 +15,7 @@ using game::TruckDrive;
 /// How far below the truck's middle its tyres reach, and half the length between its axles.
 constexpr float tyre_reach = 1.3f, half_wheelbase = 1.45f;
 /// The truck's spin dies away at about this rate with no spin button held, per second.
-constexpr float spin_decay = 1.6f;
+constexpr float spin_decay = 0.5f;
 // How many degrees off he puts up with in the air, and how close he brings it once he acts.
 constexpr float flight_tolerance = 9, corrected = 3;
 /// He lands a little rear wheels first.
@@ -91,8 +91,8 @@ class TruckPilot final : public Pilot {
     const float wanted = value_at(hints_.pitches, now.position.x).value_or(slope + landing_pitch);
     const float drift = now.spin * (1 - std::exp(-spin_decay * seconds)) / spin_decay;
     const float error = angle_between(now.angle + drift, wanted);
-    if (error > (spin_ == Key::right ? corrected : flight_tolerance)) return Key::right;
-    if (-error > (spin_ == Key::left ? corrected : flight_tolerance)) return Key::left;
+    if (error > (spin_ == Key::left ? corrected : flight_tolerance)) return Key::left;
+    if (-error > (spin_ == Key::right ? corrected : flight_tolerance)) return Key::right;
     return {};
   }
 

@@ -22,7 +22,7 @@ class TruckDrive final : public Behaviour {
   float brake_torque = 2600;  ///< for each wheel
   float top_speed = 14;       ///< units a second
   float reverse_speed = 4;
-  float full_burn = 0.022f;  ///< of a full tank a second, at full throttle
+  float full_burn = 0.032f;  ///< of a full tank a second, at full throttle
   float idle_burn = 0.004f;
   float refill = 0.45f;  ///< of a full tank, from one can
   float overturned_time = 2.5f;
