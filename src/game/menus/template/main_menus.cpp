@@ -138,7 +138,10 @@ void MyMenu::show_pair(const std::vector<Ref<Object>>& items, bool shown) {
   }
 }
 
-void MyMenu::on_create() {
+// At its first enable rather than its creation: a scene's creation steps all run before its enable steps, and the
+// menu manager's enable shows its main panel, which would undo the choice.
+void MyMenu::on_enable() {
+  if (std::exchange(has_chosen_, true)) return;
   if (settings::get_string(_DataManager::_currentSelection, "Menu") == "Levels") {
     ShowSelection();
   } else {

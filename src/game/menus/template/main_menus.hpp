@@ -102,11 +102,13 @@ class MyMenu final : public Behaviour {
   void Exit();
 
  private:
-  void on_create() override;
+  void on_enable() override;
   void on_start() override;
   void on_frame() override;
   Routine turnOff();
   static void show_pair(const std::vector<Ref<Object>>& items, bool shown);
+
+  bool has_chosen_ = false;
 };
 
 /// The way from the truck screens back to the hub, which first puts back what the hub relies on.
