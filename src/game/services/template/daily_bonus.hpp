@@ -24,8 +24,8 @@ class DailyBonusManager final : public Behaviour {
  public:
   static inline Ref<DailyBonusManager> Instance;
 
-  bool _useDailyBonus = false;  ///< cleared for the run once nothing is left to give
-  std::vector<BonusItem> _dailyBonuses = std::vector<BonusItem>(5);
+  bool _useDailyBonus = false;           ///< cleared for the run once nothing is left to give
+  std::vector<BonusItem> _dailyBonuses;  ///< five in the menu
 
   static void describe(Reflection<DailyBonusManager>& r);
 
