@@ -4,14 +4,14 @@
 
 namespace game {
 
-static const Register<ChosenLevelLabel, FirstRideHelp> registered;
+static const Register<ChosenLevelLabel, HiddenOnceStored> registered;
 
 void ChosenLevelLabel::on_start() {
   if (label && gameplayController::instance)
     label->set_text(std::to_string(gameplayController::instance->SelectedLevel + 1));
 }
 
-void FirstRideHelp::on_create() {
+void HiddenOnceStored::on_create() {
   if (settings::get_int(key) != 0) object().hide();
 }
 

@@ -16,12 +16,12 @@ class ChosenLevelLabel final : public Behaviour {
   void on_start() override;
 };
 
-/// Hides its object once the stored flag under `key` is set: help that shows until it has been dismissed.
-class FirstRideHelp final : public Behaviour {
+/// Hides its object when it is created if the stored flag under `key` is set, as help that has been dismissed.
+class HiddenOnceStored final : public Behaviour {
  public:
   std::string key;
 
-  static void describe(Reflection<FirstRideHelp>& r) { r.field("key", &FirstRideHelp::key); }
+  static void describe(Reflection<HiddenOnceStored>& r) { r.field("key", &HiddenOnceStored::key); }
 
  private:
   void on_create() override;
