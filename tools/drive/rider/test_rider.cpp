@@ -4,6 +4,7 @@
 #include "drive/rider/bike_pilot.hpp"
 #include "drive/rider/legacy_pilot.hpp"
 #include "drive/rider/prototype_pilot.hpp"
+#include "drive/rider/truck_pilot.hpp"
 #include "drive/view.hpp"
 #include "engine/scene/game_time.hpp"
 
@@ -14,7 +15,7 @@ constexpr int longest_ride = 180 * game_time::frames_per_second;
 constexpr float seconds_to_appear = 5;
 
 /// Each kind of vehicle has one of these; it gives nothing in a scene without that vehicle.
-constexpr std::array pilot_makers{make_bike_pilot, make_legacy_pilot, make_prototype_pilot};
+constexpr std::array pilot_makers{make_bike_pilot, make_legacy_pilot, make_prototype_pilot, make_truck_pilot};
 
 std::unique_ptr<Pilot> find_pilot(Session& session, const RideOptions& options) {
   std::unique_ptr<Pilot> pilot;

@@ -1,0 +1,365 @@
+#include "game/level_play/template/hud.hpp"
+
+#include "game/foundation/storage/data_manager.hpp"
+#include "game/foundation/template/sound_players.hpp"
+#include "game/services/ads/ad_scheduler.hpp"
+
+namespace game {
+namespace {
+
+constexpr int pass_reward = 200, fail_reward = 50;
+constexpr float pass_panel_delay = 2, stop_delay = 0.7f, pause_stop_delay = 0.5f, away_time = 0.5f;
+constexpr float loading_delay = 1.5f, cut_scene_seconds = 8;
+
+void play_click() {
+  if (SoundManagers::instance) SoundManagers::instance->PlayClickSound();
+}
+
+void show_ads() {
+  if (AdManager::_instance) AdManager::_instance->ShowSequence(0);
+}
+
+void show_banner(bool shown) {
+  if (!AdManager::_instance) return;
+  if (shown) {
+    AdManager::_instance->ShowBanner();
+  } else {
+    AdManager::_instance->HideBanner();
+  }
+}
+
+void add_coins(int amount) {
+  settings::set_int(_DataManager::COINS_PREFS, saturating_add(settings::get_int(_DataManager::COINS_PREFS), amount));
+}
+
+/// The picture for a level: one for each five.
+int objective_of(int level) { return std::clamp(level / 5, 0, 3); }
+
+}  // namespace
+
+static const Register<MainUI_ViewPresenter, LevelComplete_ViewPresenter, Gameover_ViewPresenter,
+                      ObjectivePanel_ViewPresenter, _UIController, MissionManager, ParkingManager, HUDViewPresenter,
+                      OnMouseDownTest>
+    registered;
+
+void MainUI_ViewPresenter::describe(Reflection<MainUI_ViewPresenter>& r) {
+  r.field("Timer_Text", &MainUI_ViewPresenter::Timer_Text).field("LevelText", &MainUI_ViewPresenter::LevelText);
+  r.field("btn_pauseButton", &MainUI_ViewPresenter::btn_pauseButton);
+}
+
+void LevelComplete_ViewPresenter::describe(Reflection<LevelComplete_ViewPresenter>& r) {
+  r.field("next_btn", &LevelComplete_ViewPresenter::next_btn);
+  r.field("restartLevel_btn", &LevelComplete_ViewPresenter::restartLevel_btn);
+  r.field("mainMenu_btn", &LevelComplete_ViewPresenter::mainMenu_btn);
+}
+
+void Gameover_ViewPresenter::describe(Reflection<Gameover_ViewPresenter>& r) {
+  r.field("restartLevel_btn", &Gameover_ViewPresenter::restartLevel_btn);
+  r.field("mainMenu_btn", &Gameover_ViewPresenter::mainMenu_btn);
+}
+
+void ObjectivePanel_ViewPresenter::describe(Reflection<ObjectivePanel_ViewPresenter>& r) {
+  using O = ObjectivePanel_ViewPresenter;
+  r.field("objective_text", &O::objective_text).field("ok_btn", &O::ok_btn);
+  r.field("GpController", &O::GpController).field("Objectives", &O::Objectives);
+  r.action("NextPressed", &O::NextPressed).action("TimeDown", &O::TimeDown);
+}
+
+void ObjectivePanel_ViewPresenter::on_start() {
+  log::debug("Objective Pannel Called");
+  const int level = settings::get_int(_DataManager::_currentLevelNoPrefKey, 0);
+  static constexpr std::array<std::string_view, 5> objectives{
+      " Finish In Position 3 Or Better", " Keep Track Of Checkpoints To Achieve Level",
+      " Keep Track Of Checkpoints To Achieve Level", " Finish In Position 3 Or Better",
+      " Win The Race Against The Boss"};
+  if (objective_text && has_index(objectives, level)) objective_text->set_text(std::string{objectives[level]});
+  if (auto* picture = object().get<Image>()) picture->sprite = entry(Objectives, objective_of(level));
+}
+
+void ObjectivePanel_ViewPresenter::NextPressed() {
+  if (GpController) GpController->show();
+  start(LoadGame());
+}
+
+Routine ObjectivePanel_ViewPresenter::LoadGame() {
+  co_await seconds(loading_delay);
+  object().hide();
+}
+
+void _UIController::describe(Reflection<_UIController>& r) {
+  using U = _UIController;
+  r.field("mainUI_panel", &U::mainUI_panel).field("levelPassed_panel", &U::levelPassed_panel);
+  r.field("gameOver_panel", &U::gameOver_panel).field("pause_panel", &U::pause_panel);
+  r.field("Rate_US_Panel", &U::Rate_US_Panel).field("Objective_Panel", &U::Objective_Panel);
+  r.field("_samplePanelPosition", &U::_samplePanelPosition).field("_sampleAwayPosition", &U::_sampleAwayPosition);
+  r.field("LoadingImage", &U::LoadingImage).field("Stars", &U::Stars).field("rate_link", &U::rate_link);
+  r.action("Level_Passed", &U::Level_Passed).action("Level_Failed", &U::Level_Failed);
+  r.action("Next_Level", &U::Next_Level).action("BeforeNext", &U::BeforeNext).action("RateUs", &U::RateUs);
+  r.action("Rateus_Panel_Away", &U::Rateus_Panel_Away).action("Main_Menu", &U::Main_Menu);
+  r.action("Restart_Game", &U::Restart_Game).action("Toggle_Pause", &U::Toggle_Pause);
+  r.action("FailPannelAway", &U::FailPannelAway).action("ReviveFunctionality", &U::ReviveFunctionality);
+  r.action("Move_Away_Panels", &U::Move_Away_Panels).action("OK_Objective_Panel", &U::OK_Objective_Panel);
+  r.action("Show_Checkpoint_Panel", &U::Show_Checkpoint_Panel).action("ShowStars", &U::ShowStars);
+  r.action("LevelReward", &U::LevelReward).action("TimeScaleMethod", &U::TimeScaleMethod);
+  r.action("ScoreUpdate", &U::ScoreUpdate);
+}
+
+void _UIController::on_enable() {
+  _EventManager::OnLevelPassed.add(*this, &_UIController::Level_Passed);
+  _EventManager::OnLevelFailed.add(*this, &_UIController::Level_Failed);
+}
+
+void _UIController::on_disable() {
+  _EventManager::OnLevelPassed.remove(*this, &_UIController::Level_Passed);
+  _EventManager::OnLevelFailed.remove(*this, &_UIController::Level_Failed);
+}
+
+void _UIController::on_start() {
+  log::debug("Start of UIController called");
+  show_banner(true);
+  FailPass = false;
+  restore_mixer();
+}
+
+void _UIController::restore_mixer() {
+  audio::set_level(std::string{SoundManagers::music_level},
+                   SoundManagers::level_of(settings::get_float(_DataManager::_musicSpeed, 1)));
+  audio::set_level(std::string{SoundManagers::sound_level},
+                   SoundManagers::level_of(settings::get_float(_DataManager::_soundSpeed, 1)));
+}
+
+void _UIController::slide_on(const Ref<Object>& panel, float time) const {
+  if (panel && _samplePanelPosition) move_to(*panel, {.xyz = _samplePanelPosition->position(), .time = time});
+}
+
+void _UIController::slide_off(const Ref<Object>& panel, float time) const {
+  if (panel && _sampleAwayPosition) move_to(*panel, {.xyz = _sampleAwayPosition->position(), .time = time});
+}
+
+void _UIController::Level_Passed() {
+  FailPass = true;
+  if (SoundManagers::instance) SoundManagers::instance->PlaySuccess();
+  log::debug("Level Pass Called");
+  if (_DataManager::Instance) {
+    _DataManager::Instance->LevelsUnlocked = settings::get_int(_DataManager::_currentLevelNoPrefKey, 0) + 1;
+  }
+  show_banner(false);
+  after(pass_panel_delay, &_UIController::Level_Pass_Functionality);
+}
+
+// The reward comes once in a scene, however often the panel comes back.
+void _UIController::Level_Pass_Functionality() {
+  if (!std::exchange(pass_paid_, true)) LevelReward();
+  game_time::set_scale(1);
+  if (levelPassed_panel) slide_on(levelPassed_panel->object());
+  show_ads();
+  after(stop_delay, &_UIController::TimeScaleMethod);
+  log::debug("Time scale value {}", game_time::scale());
+  show_banner(false);
+}
+
+void _UIController::Level_Failed() {
+  if (!FailPass) Level_Failed_Functionality();
+}
+
+// The fail pays once, until a revive.
+void _UIController::Level_Failed_Functionality() {
+  if (gameOver_panel) slide_on(gameOver_panel->object());
+  after(stop_delay, &_UIController::TimeScaleMethod);
+  if (SoundManagers::instance) SoundManagers::instance->PlayFail();
+  if (!std::exchange(fail_paid_, true)) add_coins(fail_reward);
+  show_ads();
+}
+
+void _UIController::Next_Level() {
+  settings::set_int(_DataManager::_currentLevelNoPrefKey, settings::get_int(_DataManager::_currentLevelNoPrefKey) + 1);
+  settings::save();
+  play_click();
+  settings::set_string(_DataManager::_currentSelection, "Levels");
+  settings::save();
+  scenes::load("MyMenu");
+}
+
+void _UIController::BeforeNext() {
+  if (settings::get_int(_DataManager::_rateUsPrefsKey) != 0) {
+    show_banner(false);
+    if (LoadingImage) LoadingImage->show();
+    scenes::load("Gameplay");
+    return;
+  }
+  game_time::set_scale(1);
+  if (levelPassed_panel) slide_off(levelPassed_panel->object());
+  slide_on(Rate_US_Panel);
+  after(stop_delay, &_UIController::TimeScaleMethod);
+}
+
+void _UIController::RateUs() {
+  settings::set_int(_DataManager::_rateUsPrefsKey, 1);
+  settings::save();
+  links::open(rate_link);
+  Rateus_Panel_Away();
+}
+
+void _UIController::Rateus_Panel_Away() {
+  play_click();
+  game_time::set_scale(1);
+  slide_off(Rate_US_Panel);
+  if (FailPass) {
+    Level_Pass_Functionality();
+  } else {
+    Level_Failed_Functionality();
+  }
+}
+
+// The menu button leads back to the truck menu.
+void _UIController::Main_Menu() {
+  play_click();
+  if (LoadingImage) LoadingImage->show();
+  show_ads();
+  scenes::load("MyMenu");
+}
+
+void _UIController::Restart_Game() {
+  show_banner(false);
+  show_ads();
+  scenes::load(scenes::active_index());
+  restore_mixer();
+}
+
+// Resuming before time has stopped keeps it from stopping.
+void _UIController::Toggle_Pause(bool p_value) {
+  play_click();
+  if (p_value) {
+    slide_on(pause_panel);
+    if (_GameManager::Instance) _GameManager::Instance->currentGameState = eGameState::GamePause;
+    show_banner(false);
+    after(pause_stop_delay, &_UIController::TimeScaleMethod);
+    show_ads();
+    audio::set_level(std::string{SoundManagers::music_level}, SoundManagers::level_off);
+    audio::set_level(std::string{SoundManagers::sound_level}, SoundManagers::level_off);
+    return;
+  }
+  cancel(&_UIController::TimeScaleMethod);
+  if (_GameManager::Instance) _GameManager::Instance->currentGameState = eGameState::Gameplay;
+  game_time::set_scale(1);
+  restore_mixer();
+  show_banner(true);
+  log::debug("in Resume");
+  slide_off(pause_panel);
+}
+
+void _UIController::FailPannelAway() {
+  game_time::set_scale(1);
+  if (gameOver_panel) slide_off(gameOver_panel->object());
+}
+
+void _UIController::ReviveFunctionality() {
+  FailPannelAway();
+  fail_paid_ = false;
+}
+
+void _UIController::Move_Away_Panels(const std::string& name) {
+  Ref<Object> panel;
+  if (name == "level_passed" && levelPassed_panel) panel = levelPassed_panel->object();
+  if (name == "level_failed" && gameOver_panel) panel = gameOver_panel->object();
+  if (name == "pause_panel") panel = pause_panel;
+  slide_off(panel, away_time);
+}
+
+void _UIController::OK_Objective_Panel() {
+  game_time::set_scale(1);
+  if (Objective_Panel) slide_off(Objective_Panel->object());
+}
+
+void _UIController::Show_Checkpoint_Panel(const std::string& objective) {
+  if (!Objective_Panel) return;
+  if (Objective_Panel->objective_text) Objective_Panel->objective_text->set_text(objective);
+  slide_on(Objective_Panel->object());
+}
+
+void _UIController::ShowStars() {
+  if (Stars) Stars->show();
+}
+
+void _UIController::LevelReward() { add_coins(pass_reward); }
+
+void _UIController::TimeScaleMethod() {
+  audio::set_level(std::string{SoundManagers::sound_level}, SoundManagers::level_off);
+  audio::set_level(std::string{SoundManagers::music_level}, SoundManagers::level_off);
+  log::debug("--- >>> Doing Timescale 0 :D");
+  show_banner(false);
+  game_time::set_scale(0);
+}
+
+void MissionManager::describe(Reflection<MissionManager>& r) {
+  r.field("Missions", &MissionManager::Missions).field("currentMission", &MissionManager::currentMission);
+  r.field("totalMissions", &MissionManager::totalMissions);
+  r.action("nextMission", &MissionManager::nextMission).action("updateMission", &MissionManager::updateMission);
+}
+
+void MissionManager::on_create() {
+  if (!instance) instance = this;
+}
+
+void MissionManager::on_start() {
+  currentMission = 0;
+  updateMission();
+}
+
+void MissionManager::nextMission() {
+  log::debug("In Current Mission :{}", currentMission);
+  currentMission += 1;
+  updateMission();
+}
+
+void MissionManager::updateMission() {
+  for (int i = 0; i < count_of(Missions); ++i) {
+    if (Missions[i]) Missions[i]->set_active(i == currentMission);
+  }
+  if (currentMission == totalMissions) _EventManager::OnLevelPassed.raise();
+}
+
+void ParkingManager::describe(Reflection<ParkingManager>& r) {
+  r.field("videoPlayer", &ParkingManager::videoPlayer).field("RawImg", &ParkingManager::RawImg);
+  r.field("Passenger", &ParkingManager::Passenger).field("FadeImage", &ParkingManager::FadeImage);
+  r.action("turnOncutScene", &ParkingManager::turnOncutScene);
+}
+
+void ParkingManager::on_create() {
+  if (!instance) instance = this;
+}
+
+void ParkingManager::on_trigger_enter_3d(Collider3D& other) {
+  if (other.tag() == "traffic") log::debug("Do Nothing");
+}
+
+void ParkingManager::turnOncutScene() {
+  for (const Ref<Object>& part : {Ref<Object>{FadeImage ? &FadeImage->object() : nullptr}, videoPlayer, RawImg}) {
+    if (part) part->show();
+  }
+  start(turnOnGameScene());
+}
+
+Routine ParkingManager::turnOnGameScene() {
+  co_await real_seconds(cut_scene_seconds);
+  if (Passenger) Passenger->show();
+  for (const Ref<Object>& part : {videoPlayer, Ref<Object>{FadeImage ? &FadeImage->object() : nullptr}, RawImg}) {
+    if (part) part->hide();
+  }
+  object().hide();
+  if (MissionManager::instance) MissionManager::instance->nextMission();
+}
+
+_UIController* HUDViewPresenter::mUIController() {
+  if (_ClassExtensions::IsNull(_uiController)) {
+    if (const Object* ui = find_object("UI")) _uiController = ui->get<_UIController>();
+  }
+  return _uiController.get();
+}
+
+void OnMouseDownTest::on_press() {
+  log::debug("----= {}", object().name());
+  scenes::reload();
+}
+
+}  // namespace game

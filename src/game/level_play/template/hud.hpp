@@ -1,0 +1,148 @@
+#pragma once
+
+#include "game/foundation/template/managers.hpp"
+
+namespace game {
+
+/// The parts of the ride's own buttons and texts that the level writes.
+class MainUI_ViewPresenter final : public Behaviour {
+ public:
+  Ref<Text> Timer_Text;  ///< "mm:ss"
+  Ref<Text> LevelText;
+  Ref<Button> btn_pauseButton;
+
+  static void describe(Reflection<MainUI_ViewPresenter>& r);
+};
+
+class LevelComplete_ViewPresenter final : public Behaviour {
+ public:
+  Ref<Button> next_btn, restartLevel_btn, mainMenu_btn;
+
+  static void describe(Reflection<LevelComplete_ViewPresenter>& r);
+};
+
+class Gameover_ViewPresenter final : public Behaviour {
+ public:
+  Ref<Button> restartLevel_btn, mainMenu_btn;
+
+  static void describe(Reflection<Gameover_ViewPresenter>& r);
+};
+
+/// The popup with the level's objective at its start.
+class ObjectivePanel_ViewPresenter final : public Behaviour {
+ public:
+  Ref<Text> objective_text;
+  Ref<Button> ok_btn;
+  Ref<Object> GpController;
+  std::vector<Asset<Picture>> Objectives;  ///< for levels up to 4, 5 to 9, 10 to 14, and beyond
+
+  static void describe(Reflection<ObjectivePanel_ViewPresenter>& r);
+  void NextPressed();
+  void TimeDown() { game_time::set_scale(0.001f); }
+
+ private:
+  void on_start() override;
+  Routine LoadGame();
+};
+
+/// The truck level's own buttons and end panels. It hears the level events; the panels slide between two places.
+class _UIController final : public Behaviour {
+ public:
+  static inline Ref<_UIController> Instance;
+
+  Ref<MainUI_ViewPresenter> mainUI_panel;
+  Ref<LevelComplete_ViewPresenter> levelPassed_panel;
+  Ref<Gameover_ViewPresenter> gameOver_panel;
+  Ref<Object> pause_panel, Rate_US_Panel;
+  Ref<ObjectivePanel_ViewPresenter> Objective_Panel;
+  Ref<Object> _samplePanelPosition, _sampleAwayPosition;
+  Ref<Object> LoadingImage, Stars;
+  bool FailPass = false;
+  std::string rate_link;
+
+  static void describe(Reflection<_UIController>& r);
+
+  void Level_Passed();
+  void Level_Failed();
+  void Level_Pass_Functionality();
+  void Level_Failed_Functionality();
+  void Next_Level();
+  void BeforeNext();
+  void RateUs();
+  void Rateus_Panel_Away();
+  void Main_Menu();
+  void Restart_Game();
+  void Toggle_Pause(bool p_value);
+  void FailPannelAway();
+  /// The fail pays again after it.
+  void ReviveFunctionality();
+  void Move_Away_Panels(const std::string& name);
+  void OK_Objective_Panel();
+  void Show_Checkpoint_Panel(const std::string& objective);
+  void ShowStars();
+  void LevelReward();
+  void TimeScaleMethod();
+  void ScoreUpdate() {}
+
+ private:
+  void on_create() override { Instance = this; }
+  void on_enable() override;
+  void on_disable() override;
+  void on_start() override;
+  void slide_on(const Ref<Object>& panel, float time = panel_time) const;
+  void slide_off(const Ref<Object>& panel, float time = panel_time) const;
+  static void restore_mixer();
+
+  static constexpr float panel_time = 0.4f;
+  bool pass_paid_ = false, fail_paid_ = false;
+};
+
+/// Steps through its missions; passing the last passes the level.
+class MissionManager final : public Behaviour {
+ public:
+  static inline Ref<MissionManager> instance;
+
+  std::vector<Ref<Object>> Missions;
+  int currentMission = 0;
+  int totalMissions = 0;
+
+  static void describe(Reflection<MissionManager>& r);
+  void nextMission();
+  void updateMission();
+
+ private:
+  void on_create() override;
+  void on_start() override;
+};
+
+/// A cut scene that plays for eight seconds and then moves the missions on.
+class ParkingManager final : public Behaviour {
+ public:
+  static inline Ref<ParkingManager> instance;
+
+  Ref<Object> videoPlayer, RawImg, Passenger;
+  Ref<Image> FadeImage;
+
+  static void describe(Reflection<ParkingManager>& r);
+  void turnOncutScene();
+
+ private:
+  void on_create() override;
+  void on_trigger_enter_3d(Collider3D& other) override;
+  Routine turnOnGameScene();
+};
+
+/// Finds the level's HUD controller on the object "UI" when first asked.
+class HUDViewPresenter final : public Behaviour {
+ public:
+  Ref<_UIController> _uiController;
+
+  _UIController* mUIController();
+};
+
+/// Reloads the scene when its collider is pressed.
+class OnMouseDownTest final : public Behaviour {
+  void on_press() override;
+};
+
+}  // namespace game

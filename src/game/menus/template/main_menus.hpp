@@ -1,0 +1,121 @@
+#pragma once
+
+#include "game/prelude.hpp"
+
+namespace game {
+
+class MainMenuViewPresenter;
+class LevelSelection_ViewPresenter;
+class Store_ViewPresenter;
+class _UIController;
+
+/// The truck menu's panels, which hand over to each other through one page stack, and the exit panel that the back
+/// key brings onto the main panel.
+class MenuManager final : public Behaviour {
+ public:
+  static inline Ref<MenuManager> Instance;
+
+  std::vector<Ref<Object>> _menuStack;
+  Ref<MainMenuViewPresenter> _mainMenu_Panel;
+  Ref<LevelSelection_ViewPresenter> _levelSelection_Panel;
+  Ref<Store_ViewPresenter> _storePanel;
+  Ref<Object> Exit_Panel, Loading_Image;
+  Ref<Object> _sampleCanvasPosition, _sampleAwayPosition;
+  bool Debug_Mode = false, useDailyBonus = false, _showStore = false;
+  std::string more_apps_link, rate_link;
+
+  static void describe(Reflection<MenuManager>& r);
+
+  void On_Play_Button_Pressed();
+  void Exit_Panel_Button_Pressed(bool quit);
+  void More_Apps() { links::open(more_apps_link); }
+  void RateUs() { links::open(rate_link); }
+  /// Hides `from` and shows `to`, remembering `from` for the way back.
+  void open_over(Object& from, Object& to);
+  /// Hides `from` and shows the panel it was opened over; with none, the main panel.
+  void back_from(Object& from);
+
+ private:
+  void on_create() override;
+  void on_enable() override;
+  void on_frame() override;
+};
+
+/// The main panel of the truck menu.
+class MainMenuViewPresenter final : public Behaviour {
+ public:
+  Ref<_UIController> _uiController;
+  Ref<Button> btnPlay, btnMoreApps;
+
+  static void describe(Reflection<MainMenuViewPresenter>& r);
+  void Onclick_Store();
+  void OnButtonClick(Ref<Object> button);
+  /// The HUD controller of the object "UI", found when first asked.
+  _UIController* mUIController();
+
+ private:
+  void on_enable() override { log::debug("Working"); }
+};
+
+class CharacterSelectionViewPresenter final : public Behaviour {
+ public:
+  Ref<_UIController> _uiController;
+
+  _UIController* mUIController();
+};
+
+/// The menu of the scene "MyMenu": it opens on its level selection when a level sends the player back there, asks
+/// for the privacy notice to be accepted, works the music and sound switches, and closes its panels with the back key,
+/// or quits on two presses within three seconds.
+class MyMenu final : public Behaviour {
+ public:
+  static constexpr int closable_panels = 6;
+
+  std::vector<Ref<Object>> Pannels;
+  bool exitOn = false, showToast = false;
+  Ref<Object> PrivatePolicy;
+  int counter = 0;
+  Ref<Object> SoundOn, SoundOff, MusicOn, MusicOff;
+  Ref<Object> cam, camPos, TopBar;
+  std::vector<Ref<Object>> MenuItems, LevelSelection;
+  std::string privacy_link, rate_link, more_apps_link;
+
+  static void describe(Reflection<MyMenu>& r);
+
+  void ShowSelection();
+  void ShowMenu();
+  void mOn();
+  void mOff();
+  void sOn();
+  void sOFF();
+  void UpdatePolicy();
+  void PrivacyPolicyLink() { links::open(privacy_link); }
+  void RateUS() { links::open(rate_link); }
+  void MoreApps() { links::open(more_apps_link); }
+  void Rewarded();
+  void CamAnimate();
+  void ShowBanner() {}
+  void HideBanner() {}
+  void playAd() {}
+  void DeactivatePannels();
+  void displayToast();
+  void Exit();
+
+ private:
+  void on_enable() override;
+  void on_start() override;
+  void on_frame() override;
+  Routine turnOff();
+  static void show_pair(const std::vector<Ref<Object>>& items, bool shown);
+
+  bool has_chosen_ = false;
+};
+
+/// The way from the truck screens back to the hub, which first puts back what the hub relies on.
+class TruckSetExit final : public Behaviour {
+ public:
+  static void describe(Reflection<TruckSetExit>& r);
+  static void to_hub();
+};
+
+}  // namespace game
