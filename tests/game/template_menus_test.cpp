@@ -181,6 +181,7 @@ TEST_F(TruckMenu, PlainSpecsComeAtOnceAndUnknownVehiclesKeepTheBars) {
 using TruckSettings = GameTest;
 
 TEST_F(TruckSettings, QualityIsStoredAndEachSliderKeepsToItsOwnSwitch) {
+  settings::set_float(_DataManager::_musicSpeed, 0);
   load(R"(<object><SoundManagers/></object><object name="Canvas"><Canvas/>
             <object><SettingsManager High="High" Med="Med" Low="Low" Green="ui/icons/check" White="ui/icons/close"
                                      MusicSlider="Music" SoundSlider="Sound"/>
@@ -189,6 +190,8 @@ TEST_F(TruckSettings, QualityIsStoredAndEachSliderKeepsToItsOwnSwitch) {
               <object name="Music" size="100 10"><Slider/></object><object name="Sound" size="100 10"><Slider/></object>
             </object></object>)");
   SettingsManager& panel = the<SettingsManager>();
+  EXPECT_EQ(the<Slider>("Music").value(), 0) << "the sliders start where the switches are";
+  EXPECT_EQ(the<Slider>("Sound").value(), 1);
   EXPECT_EQ(screen::state.quality, 2);
   EXPECT_EQ(the<Image>("Med").sprite, Picture::load("ui/icons/check"));
   panel.QualityChange("LOW");
@@ -199,7 +202,7 @@ TEST_F(TruckSettings, QualityIsStoredAndEachSliderKeepsToItsOwnSwitch) {
   EXPECT_EQ(the<Image>("Low").sprite, Picture::load("ui/icons/check"));
 
   settings::set_float(_DataManager::_soundSpeed, 1);
-  for (const auto& [share, stored, level] : {std::tuple{0.05f, 0.f, -80.f}, {0.5f, 1.f, -6.0206f}, {1.f, 1.f, 0.f}}) {
+  for (const auto& [share, stored, level] : {std::tuple{0.05f, 0.f, -80.f}, {0.5f, 1.f, 3.9794f}, {1.f, 1.f, 10.f}}) {
     the<Slider>("Music").set_value(share);
     panel.SetMusic();
     EXPECT_EQ(settings::get_float(_DataManager::_musicSpeed), stored) << share;

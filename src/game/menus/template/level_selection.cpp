@@ -150,6 +150,9 @@ void SettingsManager::describe(Reflection<SettingsManager>& r) {
 void SettingsManager::on_start() {
   CurrentQuality = settings::get_string(_DataManager::_highScorePref, "MEDIUM");
   QualityChange(CurrentQuality);
+  // The sliders start where the stored switches are: at the top when on, at the bottom when off.
+  if (MusicSlider) MusicSlider->set_value(settings::get_float(_DataManager::_musicSpeed, 1));
+  if (SoundSlider) SoundSlider->set_value(settings::get_float(_DataManager::_soundSpeed, 1));
 }
 
 void SettingsManager::QualityChange(const std::string& Qa) {
@@ -165,7 +168,7 @@ void SettingsManager::QualityChange(const std::string& Qa) {
 }
 
 float SettingsManager::level_of_share(float share) {
-  return share > switched_on_above ? 20 * std::log10(share) : SoundManagers::level_off;
+  return share > switched_on_above ? SoundManagers::level_on + 20 * std::log10(share) : SoundManagers::level_off;
 }
 
 // Each slider stores its own switch only.

@@ -59,7 +59,8 @@ class SettingsManager final : public Behaviour {
   void QualityChange(const std::string& Qa);
   void SetMusic();
   void SetSound();
-  /// A slider's share of full volume, as a mixer level: the bottom of the slider is silence.
+  /// A slider's share of full volume, as a mixer level: the top is the level of a switch that is on, the bottom is
+  /// silence.
   static float level_of_share(float share);
 
  private:
