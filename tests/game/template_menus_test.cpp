@@ -43,6 +43,21 @@ TEST_F(TruckMenu, TheLevelsUpToTheStoredCountOpenAndTheNextShakes) {
   }
 }
 
+// After a replay of an older level, "Drive" plays the marked level, or the one tapped since.
+TEST_F(TruckMenu, DrivePlaysTheMarkedLevelUntilAnotherIsTapped) {
+  settings::set_int(_DataManager::_currentLevelNoPrefKey, 0);
+  open(2);
+  MenuManager::Instance->On_Play_Button_Pressed();
+  frames();
+  ASSERT_TRUE(object("Level2").child(0)->is_active());
+  EXPECT_EQ(settings::get_int(_DataManager::_currentLevelNoPrefKey), 2);
+  the<LevelSelection_ViewPresenter>().Select_Level(1);
+  the<LevelSelection_ViewPresenter>().HoverSelection(1);
+  EXPECT_EQ(settings::get_int(_DataManager::_currentLevelNoPrefKey), 1);
+  EXPECT_TRUE(object("Level1").child(0)->is_active());
+  EXPECT_FALSE(object("Level2").child(0)->is_active());
+}
+
 // Back with nothing left on the page stack goes to the main panel.
 TEST_F(TruckMenu, PanelsHandOverThroughThePageStack) {
   open();

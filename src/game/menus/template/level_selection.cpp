@@ -61,6 +61,8 @@ void LevelSelection_ViewPresenter::on_start() {
     if (auto* shake = marked->object().get<ShakeIt>()) shake->set_enabled(true);
     if (auto* image = marked->object().get<Image>()) image->sprite = RecentlyUnlocked;
   }
+  // Until a level is tapped, "Drive" plays the marked one, not one that was replayed before.
+  Select_Level(next);
   HoverSelection(next);
 }
 

@@ -9,6 +9,8 @@ namespace {
 constexpr float upside_down = -0.3f;
 constexpr float engine_pitch_low = 0.7f, engine_pitch_high = 1.6f;
 constexpr float camera_pitch = 8;
+/// What lies under every fall: a truck that lands upright on it has left the track all the same.
+constexpr std::string_view floor_name = "Floor";
 
 }  // namespace
 
@@ -92,11 +94,19 @@ void TruckDrive::on_physics_step() {
     fuel->fill = std::max(fuel->fill - burn * dt, 0.f);
   }
 
+  if (has_fallen() && !over && gameplayController::instance) gameplayController::instance->LevelFailed();
+
   const bool is_upside_down = object().up().y < upside_down;
   upside_down_for_ = is_upside_down ? upside_down_for_ + dt : 0;
   if (upside_down_for_ >= overturned_time && gameplayController::instance) {
     gameplayController::instance->LevelFailed();
   }
+}
+
+bool TruckDrive::has_fallen() const {
+  return std::ranges::any_of(wheels, [](const Ref<WheelCollider3D>& wheel) {
+    return wheel && wheel->is_grounded() && wheel->ground().collider->name() == floor_name;
+  });
 }
 
 void TruckDrive::on_trigger_enter_3d(Collider3D& other) {

@@ -7,8 +7,8 @@ namespace game {
 class GameFinish;
 
 /// Drives the monster truck: the gas and brake pedals or the up and down keys work its wheels, the left and right keys
-/// work the spin buttons, the engine burns the fuel gauge down and cans fill it again. A truck left on its roof fails
-/// the level, and so does one that reaches the finish it stops on the run-off.
+/// work the spin buttons, the engine burns the fuel gauge down and cans fill it again. A truck left on its roof, or one
+/// that falls off the track, fails the level; one that reaches the finish stops on the run-off.
 class TruckDrive final : public Behaviour {
  public:
   Ref<Body3D> body;
@@ -42,6 +42,8 @@ class TruckDrive final : public Behaviour {
   void spin_keys() const;
   void turn_wheels(float dt);
   bool is_over() const;
+  /// Whether a wheel stands on the floor under the track.
+  bool has_fallen() const;
 
   float upside_down_for_ = 0;
   bool stopped_ = false;
