@@ -90,7 +90,7 @@ void TruckDrive::on_physics_step() {
   stopped_ = over && std::abs(along) < 0.2f;
 
   if (fuel && !over) {
-    const float burn = drive > 0 ? full_burn : idle_burn;
+    const float burn = pressing_gas ? full_burn : idle_burn;
     fuel->fill = std::max(fuel->fill - burn * dt, 0.f);
   }
 
