@@ -56,7 +56,7 @@ class TruckCamera final : public Behaviour {
  public:
   std::vector<Vec3> views{{3, 2.6f, -21}, {5, 4.5f, -32}};
   float smooth = 4;
-  float lead = 0.2f;  ///< seconds of the truck's speed that it looks ahead
+  float lead = 0.6f;  ///< seconds of the truck's speed that it looks ahead, so that a landing is in view at take-off
 
   static void describe(Reflection<TruckCamera>& r);
   void next_view() { view_ = (view_ + 1) % std::max(count_of(views), 1); }
