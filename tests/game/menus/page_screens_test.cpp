@@ -1,3 +1,4 @@
+#include "game/foundation/sound/sound_manager.hpp"
 #include "game/foundation/storage/data_manager.hpp"
 #include "game/foundation/storage/player_prefs.hpp"
 #include "game/garage/coin_wallet.hpp"
@@ -147,6 +148,20 @@ TEST_F(PageScreens, ALevelOfTheGridLeavesTheHubsWorldsAlone) {
   LevelSelection_Korvane::SelectedLevel = 3;
   GameController::UnlockNextLevel();
   EXPECT_EQ(settings::get_int(PlayerPrefManager::levels_Wa_Unlocked), 3);
+}
+
+TEST_F(PageScreens, APauseSilencesTheRideAndGoingOnStartsItsEngineAgain) {
+  enter("InGame");
+  wait(5);
+  const SoundManager& sound = *SoundManager::obj;
+  ASSERT_TRUE(sound.SOURCE4->is_playing()) << "the engine runs";
+  InGameUIManager::Obj->ShowPausepage();
+  frames(1);
+  EXPECT_FALSE(sound.SOURCE4->is_playing());
+  EXPECT_FALSE(sound.MUSICSOURCE.front()->is_playing());
+  the<PausePage>().ContinueTheGame();
+  frames(1);
+  EXPECT_TRUE(sound.SOURCE4->is_playing());
 }
 
 class BikePage : public PageScreens {

@@ -27,6 +27,18 @@ void SoundManager::describe(Reflection<SoundManager>& r) {
   r.field("PlayMusicDefault", &S::PlayMusicDefault).field("PlayMusicLoop", &S::PlayMusicLoop);
   r.field("bgMusicDelay", &S::bgMusicDelay);
   r.action("StopBgM", &S::StopBgM).action("stopBikeSound", &S::stopBikeSound);
+  r.action("pause_ride", &S::pause_ride).action("resume_ride", &S::resume_ride);
+}
+
+void SoundManager::pause_ride() {
+  StopBgM();
+  stopBikeSound();
+}
+
+void SoundManager::resume_ride() {
+  if (!ismutemusic) EnableMusic();
+  if (!ismutesound) EnableSounds();
+  playBikeSound(engine_loop, 0, true);
 }
 
 void SoundManager::on_create() {

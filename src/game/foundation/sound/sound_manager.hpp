@@ -24,6 +24,9 @@ class SoundManager final : public Behaviour {
   bool PlayMusicLoop = true;
   float bgMusicDelay = 0;
 
+  /// The engine's running loop among the clips of source 4.
+  static constexpr int engine_loop = 1;
+
   static void describe(Reflection<SoundManager>& r);
 
   void PlayBgM(bool sloop, float _delay) { play_music(0, sloop, _delay); }
@@ -45,6 +48,9 @@ class SoundManager final : public Behaviour {
   void playBikeSound(int clipindex, float _delay, bool isloop);
   void setPitch(float _pitch);
   void stopBikeSound() { stop_effect(SOURCE4); }
+  /// A ride's pause silences the music and the engine; going on starts them again, unless they are muted.
+  void pause_ride();
+  void resume_ride();
   void StopSource2() { stop_effect(SOURCE2); }
   bool IsSource2Playing() const { return SOURCE2 && SOURCE2->is_playing(); }
 

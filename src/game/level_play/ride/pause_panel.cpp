@@ -6,11 +6,6 @@
 #include "game/menus/hub/main_menu.hpp"
 
 namespace game {
-namespace {
-
-constexpr int engine_loop = 1;
-
-}  // namespace
 
 static const Register<Pause_Korvane, IngameExit_QX> registered;
 
@@ -30,18 +25,13 @@ void Pause_Korvane::on_enable() {
 
 void Pause_Korvane::Open() {
   object().show();
-  if (!SoundManager::obj) return;
-  SoundManager::obj->StopBgM();
-  SoundManager::obj->stopBikeSound();
+  if (SoundManager::obj) SoundManager::obj->pause_ride();
 }
 
 void Pause_Korvane::Close() {
   object().hide();
   game_time::set_scale(1);
-  if (!SoundManager::obj) return;
-  if (!SoundManager::ismutemusic) SoundManager::obj->EnableMusic();
-  if (!SoundManager::ismutesound) SoundManager::obj->EnableSounds();
-  SoundManager::obj->playBikeSound(engine_loop, 0, true);
+  if (SoundManager::obj) SoundManager::obj->resume_ride();
 }
 
 void Pause_Korvane::Replay() {
