@@ -15,6 +15,10 @@ float round_even(float value) { return std::nearbyint(value); }
 
 bool all_zero(const Rect& rect) { return rect == Rect{}; }
 
+std::string rect_text(const Rect& rect) {
+  return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", rect.x, rect.y, rect.width, rect.height);
+}
+
 }  // namespace
 
 static const Register<SwipeControlXY> registered;
@@ -135,6 +139,7 @@ void SwipeControlXY::follow_touches() {
     if (touch.finger < 0 || touch.finger >= fingers) continue;
     pos = {gui_point(touch.position), 0};
     tPos = to_page(Vec2{pos});
+    log::debug("{} inside {}?", to_text(Vec3{tPos, 0}), rect_text(activeArea));
     int& began_inside = fingerStartArea[static_cast<size_t>(touch.finger)];
     const bool began = touch.phase == Touch::Phase::began;
     const bool ended = touch.phase == Touch::Phase::ended;

@@ -119,6 +119,7 @@ void _SoundManager::Play_Gameplay_Sound() {
   _audioSource->play();
 }
 
+// Our sources cannot hold their place: a resumed sound starts again from its beginning.
 void _SoundManager::Pause_Resume_GameplaySounds(bool isPaused) {
   if (!_audioSource) return;
   if (isPaused) {
