@@ -91,8 +91,7 @@ void timers::write(std::string shown) {
 }
 
 void capture::describe(Reflection<capture>& r) {
-  r.field("tex", &capture::tex).field("Path1", &capture::Path1).field("Photo", &capture::Photo);
-  r.action("Resetcapture", &capture::Resetcapture).action("take", &capture::take);
+  r.field("tex", &capture::tex).action("Resetcapture", &capture::Resetcapture).action("take", &capture::take);
 }
 
 Routine capture::Capturedata1(bool /*Snap*/) {
@@ -115,8 +114,7 @@ void capture::Resetcapture() {
 }
 
 void showphotos::describe(Reflection<showphotos>& r) {
-  r.field("Image", &showphotos::Image).field("Spr1", &showphotos::Spr1).field("Spr2", &showphotos::Spr2);
-  r.field("Spr3", &showphotos::Spr3).action("ShowImage", &showphotos::ShowImage);
+  r.field("Image", &showphotos::Image).action("ShowImage", &showphotos::ShowImage);
 }
 
 void showphotos::ShowImage() {

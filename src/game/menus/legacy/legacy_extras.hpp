@@ -58,9 +58,6 @@ class capture final : public Behaviour {
   static inline std::array<std::vector<uint8_t>, slots> Photosarray;
   static inline Ref<capture> Mee;
   std::vector<Asset<Picture>> tex = std::vector<Asset<Picture>>(slots);
-  // The scene may set these; nothing reads them.
-  std::string Path1;
-  std::vector<Ref<ScreenTexture>> Photo;
 
   static void describe(Reflection<capture>& r);
 
@@ -78,7 +75,6 @@ class showphotos final : public Behaviour {
   std::vector<Asset<Picture>> Textures = std::vector<Asset<Picture>>(capture::slots);
   std::vector<Ref<engine::Image>> Image;
   Asset<Picture> Spr1;
-  Asset<Picture> Spr2, Spr3;  ///< the scene may set them; nothing reads them
 
   static void describe(Reflection<showphotos>& r);
   void ShowImage();

@@ -44,8 +44,6 @@ void Daily_New::ValidateDailyTime() {
 void DailyChallangePage_QX::describe(Reflection<DailyChallangePage_QX>& r) {
   using Self = DailyChallangePage_QX;
   r.base<HubPage>().field("upgradeScriptRef", &Self::upgradeScriptRef).field("dailyTimerRef", &Self::dailyTimerRef);
-  r.field("lvlBtnCreatorScriptRef", &Self::lvlBtnCreatorScriptRef)
-      .field("dailyTimerScriptRef", &Self::dailyTimerScriptRef);
   r.field("YesPop", &Self::YesPop).field("NoPop", &Self::NoPop);
   r.field("lvlImage", &Self::lvlImage).field("level_label", &Self::level_label);
   r.action("OpenUpgrade", &Self::OpenUpgrade);

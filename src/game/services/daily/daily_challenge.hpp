@@ -24,18 +24,12 @@ class Daily_New final : public Behaviour {
 };
 
 /// Offers one random level of world 1 a day, locked or not. It must start hidden.
-class DailyChallengeTimer;
-class LevelButtonsCreator_QX;
-
 class DailyChallangePage_QX final : public HubPage {
  public:
   /// The ride was started here, and unlocks nothing.
   static inline bool isDailyChalLevelPlaying = false;
 
   Ref<UpgradePage_Korvane> upgradeScriptRef;
-  // References that the scene may set; nothing here reads them.
-  Ref<LevelButtonsCreator_QX> lvlBtnCreatorScriptRef;
-  Ref<DailyChallengeTimer> dailyTimerScriptRef;
   Ref<Daily_New> dailyTimerRef;
   Ref<Object> YesPop, NoPop;
   Ref<Image> lvlImage;

@@ -30,8 +30,7 @@ void UnlockPopup::Close() {
 void SkipLevel_QX::describe(Reflection<SkipLevel_QX>& r) {
   using Self = SkipLevel_QX;
   r.base<Page>().field("levelCompRef", &Self::levelCompRef).field("_levelFailRef", &Self::_levelFailRef);
-  r.field("levelFail_BMRef", &Self::levelFail_BMRef).field("gameControllerRef", &Self::gameControllerRef);
-  r.field("storeRef", &Self::storeRef);
+  r.field("gameControllerRef", &Self::gameControllerRef).field("storeRef", &Self::storeRef);
   r.field("coinsHave", &Self::coinsHave).field("price_label", &Self::price_label);
   r.action("SkipLevel", &Self::SkipLevel).action("GoHome", &Self::GoHome);
 }

@@ -6,7 +6,6 @@ namespace game {
 
 class GameController;
 class LevelComplte_Korvane;
-class LevelFail_Korvane;
 class Levelfail;
 
 /// Sets the game to normal speed when it opens and when it closes.
@@ -24,7 +23,6 @@ class SkipLevel_QX final : public UnlockPopup {
  public:
   Ref<LevelComplte_Korvane> levelCompRef;
   Ref<Levelfail> _levelFailRef;
-  Ref<LevelFail_Korvane> levelFail_BMRef;  ///< the scene may set it; nothing reads it
   Ref<GameController> gameControllerRef;
   Ref<Page> storeRef;
   Ref<Text> coinsHave, price_label;
