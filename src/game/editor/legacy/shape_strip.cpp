@@ -1,14 +1,14 @@
 #include "game/editor/legacy/shape_strip.hpp"
 
+#include "game/editor/palette/piece_palette.hpp"
 #include "game/editor/tutorial/older_tutorial.hpp"
 
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, TestInventory::icon_count> shape_names{
-    "BoxBiglThin",    "BoxSmallThin",  "Curve90",       "One4CircleSmall", "One4Circle",   "Ramp",     "InsideCurve",
-    "SmallCone",      "HalfCircle",    "BoxAngle",      "BoxSmallThick",   "BoxBiglThick", "HalfRamp", "BigCone",
-    "CurveConeSmall", "CurveConeLong", "CircleRotater", "circle",          "rocket",       "bomb"};
+/// The strip's icon of the booster is a rocket.
+std::string_view icon_name(std::string_view shape) { return shape == "Booster" ? "rocket" : shape; }
+static_assert(InventoryObjTypeList::objectNames.size() == TestInventory::icon_count);
 constexpr float icon_share = 0.15f;  // of the screen's width
 constexpr float strip_height = 0.8f;
 constexpr float coasting = 0.89f;
@@ -30,8 +30,8 @@ void TestInventory::on_start() {
   mainObj = find_object("InventoryDisplay");
   imageName.clear();
   imageTexture.clear();
-  for (const std::string_view name : shape_names) {
-    imageName.push_back(fmt::format("Inventory/{}", name));
+  for (const std::string_view shape : InventoryObjTypeList::objectNames) {
+    imageName.push_back(fmt::format("Inventory/{}", icon_name(shape)));
     imageTexture.push_back(Picture::load(imageName.back()));
   }
   if (!mainObj) return;

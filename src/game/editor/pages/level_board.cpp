@@ -40,6 +40,7 @@ int SliderControlVertical::board_size(int unlocked) {
   for (const auto& [most_unlocked, size] : sizes) {
     if (unlocked <= most_unlocked) return size;
   }
+  // Past 600 the board keeps its largest size: falling back to two buttons would take the won levels away.
   return 601;
 }
 

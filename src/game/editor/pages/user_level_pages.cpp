@@ -134,7 +134,8 @@ void CreateNewLevel_QX::SelectedDistance(int length) {
 }
 
 void CreateNewLevel_QX::OpenEditor() {
-  settings::set_string(PlayerPrefManager::Last_UserName, inputVal->text);
+  playerNametext = inputVal->text;
+  settings::set_string(PlayerPrefManager::Last_UserName, playerNametext);
   Seethetutobj->set_active(tutorial_is_unoffered());
   if (tutorial_is_unoffered()) return settings::set_string(tutorial_offered_key, "true");
   loading::LoadTheLevel("LevelEditor");
@@ -160,7 +161,8 @@ void DownloadLevels_QX::Back() {
 }
 
 void DownloadLevels_QX::DownLoadLevel() {
-  if (!inputText->text.empty()) play_user_level(inputText->text);
+  levelToDownload = inputText->text;
+  if (!levelToDownload.empty()) play_user_level(levelToDownload);
 }
 
 void publishPop_QX::describe(Reflection<publishPop_QX>& r) {

@@ -54,6 +54,8 @@ class CreateNewLevel_QX final : public Page {
   std::vector<Ref<Button>> distanceBtns;
   Ref<TextField> inputVal;
   Ref<Button> createLvlBtn;
+  /// The creator's name at the last press of the create button.
+  std::string playerNametext;
 
   static void describe(Reflection<CreateNewLevel_QX>& r);
 
@@ -74,6 +76,8 @@ class DownloadLevels_QX final : public Page {
   Ref<UserLevels_QX> userLvlsScriptRef;
   Ref<TextField> inputText;
   Ref<Button> submitBtn;
+  /// The code last asked for, as it was typed.
+  std::string levelToDownload;
 
   static void describe(Reflection<DownloadLevels_QX>& r);
 

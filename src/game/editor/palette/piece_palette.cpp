@@ -61,6 +61,7 @@ void InventoryList::HideInventoryList() {
 }
 
 void InventoryList::on_frame() {
+  // A press on a button, or one in a test ride, would otherwise drop an armed piece where it was made.
   if (input::pointer_pressed() && !ui::press_was_on_ui() && !MainView::nowinTestMode) start(createSelectedObject());
 }
 

@@ -54,8 +54,11 @@ class InventoryObjTypeList final : public Behaviour, public ButtonRow {
   };
 
   static constexpr int total = 2;
-  /// They label its buttons, and never choose what is placed.
-  static constexpr std::array<std::string_view, total> objectNames{"BoxBiglThin", "BoxSmallThin"};
+  /// The first `total` label its buttons, and never choose what is placed.
+  static constexpr std::array<std::string_view, 20> objectNames{
+      "BoxBiglThin",    "BoxSmallThin",  "Curve90",       "One4CircleSmall", "One4Circle",   "Ramp",     "InsideCurve",
+      "SmallCone",      "HalfCircle",    "BoxAngle",      "BoxSmallThick",   "BoxBiglThick", "HalfRamp", "BigCone",
+      "CurveConeSmall", "CurveConeLong", "CircleRotater", "circle",          "Booster",      "bomb"};
   static inline Ref<InventoryObjTypeList> mee;
 
   std::vector<INVObjTypes> ObjImagesArr;

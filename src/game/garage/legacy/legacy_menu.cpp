@@ -195,8 +195,8 @@ void LegacyGarage::clickcontrol(Vec2 pos) {
     for (const Category category : tap_order) {
       if (is_hit(item_button(category, item), pos)) item_tap(category, item);
     }
-    if (is_hit("Buy", pos)) buy_tap();
   }
+  if (is_hit("Buy", pos)) buy_tap();
 }
 
 void LegacyGarage::level_tap(int level) {
