@@ -40,6 +40,7 @@ void BikeUpgrade::on_start() {
   Bike->set_position(InitialPosition->position());
   log::debug("Setting Bike Position");
   Bike->show();
+  Bike->set_position(InitialPosition->position());  // again, as waking may have moved it
   StunctCharTexture();
 
   auto& bike = Bike->require<RBike>();
@@ -49,6 +50,7 @@ void BikeUpgrade::on_start() {
   RBike::obj = bike;
 }
 
+// The stunt rider wears what the rider wears: dressed by the bike's number, he would change clothes in mid-air.
 void BikeUpgrade::StunctCharTexture() const {
   StuntController::SetHelmetTexture(numbered(helmets, current_helmet));
   StuntController::SetCharJacketTexture(numbered(jackets, current_jacket));

@@ -43,6 +43,7 @@ void BikeTrigger::on_trigger_enter(Collider2D& other) {
   ++GameController::starsCollected;
 }
 
+// The opponent's wheel sets the bomb off without crashing the player.
 void BikeTrigger::explode(const Collider2D& wheel) {
   if (RBike::obj && !is_opponent(wheel)) RBike::obj->Exploid();
   if (const auto explosion = Template::load("FireExplosion")) spawn(*explosion, {.position = whole_piece().position()});
@@ -72,6 +73,7 @@ void BikeTrigger::pass_save_point(const Collider2D& body) {
 
 void StuntTrigger::on_trigger_enter(Collider2D& other) {
   constexpr std::string_view wheelie_help = "WheelyHelp";  // the zone's name and the stored key
+  // The opponent's body offers the player no stunt, and shows him no help.
   if (other.name() != bike_parts::body || is_opponent(other)) return;
   if (object().tag() == "stunttrigger") {
     if (BikeUpgrade::Instance) BikeUpgrade::Instance->ShowStuntIcon();
@@ -93,6 +95,7 @@ void Checkcamtrigger::on_start() { make_invisible(object()); }
 void Checkcamtrigger::on_trigger_enter(Collider2D& other) {
   if (is_opponent(other) && object().tag() == "Ai_trig" && Menu_Korvane::Is_Ai) steer_opponent();
   if (other.name() != bike_parts::front_wheel) return;
+  // The opponent's front wheel neither turns the player's camera nor boosts the player's bike.
   if (!is_opponent(other)) {
     change_view();
     if (object().tag() == "Booster" && RBike::obj) RBike::obj->SetBoosterForce();
