@@ -31,7 +31,15 @@ TEST_F(Ride, OnlyWinningAWorldsHighestLevelUnlocksAnother) {
     int world, level, before, after;
     bool daily = false;
   };
-  for (const Case& one : {Case{1, 5, 7, 7}, {1, 7, 7, 8}, {2, 3, 3, 4}, {2, 15, 15, 15}, {1, 7, 7, 7, true}}) {
+  // A spoilt count is taken as the level strip shows it: the first level at least, the last at most.
+  for (const Case& one : {Case{1, 5, 7, 7},
+                          {1, 7, 7, 8},
+                          {2, 3, 3, 4},
+                          {2, 15, 15, 15},
+                          {1, 7, 7, 7, true},
+                          {1, 1, -5, 2},
+                          {1, 1, 0, 2},
+                          {2, 15, 1 << 30, 15}}) {
     const char* key = one.world == 1 ? "levelsUnlocked_WA" : "levelsUnlocked_WB";
     settings::set_int(key, one.before);
     SelectWorld_QX::selectedWorld = one.world;
