@@ -92,8 +92,8 @@ void monkey(Session& session, int frames) {
       shown = std::move(now);
       changed_at = game_time::frame();
     } else if (game_time::frame() - changed_at > most_frames_unchanged) {
-      throw Failure{fmt::format("no way on: {} s of input changed nothing in \"{}\"",
-                                most_frames_unchanged / game_time::frames_per_second, scenes::active_name())};
+      throw Failure{fmt::format("no way on: {} s of input changed nothing on this screen: {}",
+                                most_frames_unchanged / game_time::frames_per_second, shown)};
     }
   }
 }
