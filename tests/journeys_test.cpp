@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "support/game_test.hpp"
 #include "support/programs.hpp"
 
@@ -17,24 +15,11 @@ std::vector<std::string> journey_names() {
 
 class Journey : public testing::TestWithParam<std::string> {};
 
-// A line "#! OPTIONS" starts the game afresh on the same stored settings, with those options for the driver.
 TEST_P(Journey, Plays) {
-  struct Run {
-    std::string options, script;
-  };
-  std::vector<Run> runs(1);
-  std::ifstream file{fmt::format("{}/journeys/{}.txt", TESTS_FOLDER, GetParam())};
-  ASSERT_TRUE(file);
-  size_t lines = 0;
-  for (std::string line; std::getline(file, line); ++lines) {
-    if (line.starts_with("#!")) runs.push_back({line.substr(2), std::string(lines, '\n')});  // keeps the line numbers
-    runs.back().script += line + '\n';
-  }
+  const std::string path = fmt::format("{}/journeys/{}.txt", TESTS_FOLDER, GetParam());
+  ASSERT_TRUE(fs::exists(path));
   const ScratchFolder data;
-  for (const auto& [options, script] : runs) {
-    EXPECT_PLAYS(script, fmt::format("--data '{}' {}", data.path().string(), options));
-    if (HasFailure()) return;
-  }
+  EXPECT_PLAYS_JOURNEY(resources::File{path}.read(), data.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Journey, testing::ValuesIn(journey_names()), [](const auto& test) { return test.param; });

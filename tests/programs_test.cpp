@@ -57,7 +57,8 @@ TEST(Driver, ACommandThatCannotBeDoneFailsWithItsLine) {
                                                                   {"expect stored coins = 4", "not so"},
                                                                   {"key Elbow", "no key"},
                                                                   {"wait soon", "soon"},
-                                                                  {"dance", "no command"}};
+                                                                  {"dance", "no command"},
+                                                                  {"monkey 5000", "no way on"}};
   for (const auto& [command, complaint] : failures) {
     const Outcome outcome = play("set int coins 3 # before the start\n\n" + command, "--scene driver_targets");
     EXPECT_EQ(outcome.status, 1) << command;

@@ -67,6 +67,19 @@ TEST_F(Settings, ValuesKeepTheirTypeAcrossARestartAndAWrongTypeReadsAsTheDefault
   EXPECT_FALSE(settings::has("rate us"));
 }
 
+TEST_F(Settings, EveryKeyReadIsListedWithTheTypeItWasReadAs) {
+  settings::set_int("coins", 3);
+  settings::get_int("coins");
+  settings::has("coins");
+  settings::get_string("name", "Ann");
+  settings::has("asked only");
+  settings::get("asked only");
+  settings::get_float("volume");
+  const settings::KeysRead expected{{"asked only", std::nullopt}, {"coins", 0}, {"name", 2}, {"volume", 1}};
+  EXPECT_THAT(settings::keys_read(), testing::IsSupersetOf(expected));
+  EXPECT_FALSE(settings::keys_read().contains("never read"));
+}
+
 TEST_F(Settings, AKillAtAnyMomentKeepsEachFramesWritesWholeOrNotAtAll) {
   constexpr int keys = 20;
   const auto key = [](int index) { return fmt::format("key{}", index); };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "support/game_test.hpp"
 
@@ -30,6 +31,27 @@ Outcome play(std::string_view script, std::string_view options) {
   std::ofstream{folder.path() / "script"} << script;
   return run_shell(fmt::format("cd '{}' && {} --mount '{}/scenes' {} script", folder.path().string(),
                                program("skarvo-drive"), TESTS_FOLDER, options));
+}
+
+Outcome play_journey(std::string_view journey, const std::filesystem::path& data) {
+  struct Part {
+    std::string options, script;
+  };
+  std::vector<Part> parts(1);
+  std::istringstream lines{std::string{journey}};
+  size_t number = 0;
+  for (std::string line; std::getline(lines, line); ++number) {
+    if (line.starts_with("#!")) parts.push_back({line.substr(2), std::string(number, '\n')});  // keeps line numbers
+    parts.back().script += line + '\n';
+  }
+  Outcome whole;
+  for (const auto& [options, script] : parts) {
+    const Outcome part = play(script, fmt::format("--data '{}' {}", data.string(), options));
+    whole.output += part.output;
+    whole.status = part.status;
+    if (part.status != 0) break;
+  }
+  return whole;
 }
 
 }  // namespace game

@@ -20,6 +20,9 @@ std::string program(std::string_view name);
 Outcome run_shell(const std::string& command);
 /// Plays a script in skarvo-drive, which also sees tests/scenes. `options` are its command line.
 Outcome play(std::string_view script, std::string_view options = "");
+/// Plays a journey: each line "#! OPTIONS" starts the game afresh on the same stored settings in `data`, with those
+/// options. It stops at the first part that fails; the outcome holds the output of every part played.
+Outcome play_journey(std::string_view journey, const std::filesystem::path& data);
 
 }  // namespace game
 
@@ -28,4 +31,11 @@ Outcome play(std::string_view script, std::string_view options = "");
   do {                                                         \
     const ::game::Outcome outcome = ::game::play(__VA_ARGS__); \
     EXPECT_EQ(outcome.status, 0) << outcome.tail();            \
+  } while (false)
+
+/// Plays the journey and fails the test, showing the output's end, unless every part played to its end.
+#define EXPECT_PLAYS_JOURNEY(...)                                      \
+  do {                                                                 \
+    const ::game::Outcome outcome = ::game::play_journey(__VA_ARGS__); \
+    EXPECT_EQ(outcome.status, 0) << outcome.tail();                    \
   } while (false)

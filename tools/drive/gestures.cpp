@@ -1,8 +1,11 @@
 #include "drive/gestures.hpp"
 
+#include <fmt/format.h>
+
 #include "drive/view.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/game_time.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/ui.hpp"
 
@@ -43,6 +46,19 @@ void random_gesture(Session& session, Random& random) {
   session.run_frames(random.whole(1, 30));
 }
 
+/// How long random input may leave everything on screen as it was before the game counts as stuck.
+constexpr int64_t most_frames_unchanged = 60 * game_time::frames_per_second;
+
+/// All that a player could see change: the scene, what can be tapped and what it says, and the other texts.
+std::string what_is_shown() {
+  std::string shown = scenes::active_name();
+  for (const VisibleControl& control : visible_controls()) {
+    shown += fmt::format("|{} {} {}", control.name, fmt::join(control.calls, ","), fmt::join(control.labels, ","));
+  }
+  for (const std::string& text : visible_texts()) shown += "|" + text;
+  return shown;
+}
+
 }  // namespace
 
 void tap(Session& session, Vec2 place) { drag(session, place, place, 0); }
@@ -67,9 +83,18 @@ void drag(Session& session, Vec2 from, Vec2 to, int frames) {
 
 void monkey(Session& session, int frames) {
   Random random{static_cast<uint32_t>(Random{dice()}.whole(0, 1 << 30))};  // a copy: the game's dice stay as they are
+  std::string shown = what_is_shown();
+  int64_t changed_at = game_time::frame();
   for (const int64_t end = game_time::frame() + frames; game_time::frame() < end;) {
     session.note_input();
     random_gesture(session, random);
+    if (std::string now = what_is_shown(); now != shown) {
+      shown = std::move(now);
+      changed_at = game_time::frame();
+    } else if (game_time::frame() - changed_at > most_frames_unchanged) {
+      throw Failure{fmt::format("no way on: {} s of input changed nothing on this screen: {}",
+                                most_frames_unchanged / game_time::frames_per_second, shown)};
+    }
   }
 }
 

@@ -157,6 +157,10 @@ const std::map<std::string, Command>& commands() {
          for (const std::string& text : visible_texts()) s.print("text", text);
        }}},
       {"controls", {looks, list_controls}},
+      {"keys", {looks, [](Session& s, Words&) {
+         constexpr std::array types{"int", "float", "string"};
+         for (const auto& [key, type] : settings::keys_read()) s.print("key", fmt::format("{} {}", type ? types[*type] : "any", key));
+       }}},
       {"where", {looks, where}},
       {"shot", {looks, shot}},
       {"skip", {looks, [](Session& s, Words& w) { s.skip_clock(std::chrono::seconds{w.take<int>()}); }}},

@@ -21,8 +21,22 @@ struct Store {
   int frames_until_retry = 0;
 } store;
 
+KeysRead read;
+
+void note_read(std::string_view key, std::optional<size_t> type) {
+  const auto found = read.find(key);
+  if (found == read.end()) {
+    read.emplace(std::string{key}, type);
+  } else if (!found->second) {
+    found->second = type;
+  }
+}
+
 template <class T, class Fallback>
 T get_as(std::string_view key, Fallback fallback) {
+  constexpr size_t type = std::is_same_v<T, int> ? 0 : std::is_same_v<T, float> ? 1 : 2;
+  static_assert(std::is_same_v<std::variant_alternative_t<type, Value>, T>);
+  note_read(key, type);
   const auto found = store.values.find(key);
   const T* value = found == store.values.end() ? nullptr : std::get_if<T>(&found->second);
   return value ? *value : T{fallback};
@@ -46,11 +60,17 @@ float get_float(std::string_view key, float fallback) { return get_as<float>(key
 std::string get_string(std::string_view key, std::string_view fallback) { return get_as<std::string>(key, fallback); }
 
 std::optional<Value> get(std::string_view key) {
+  note_read(key, std::nullopt);
   const auto found = store.values.find(key);
   return found == store.values.end() ? std::nullopt : std::optional{found->second};
 }
 
-bool has(std::string_view key) { return store.values.contains(key); }
+bool has(std::string_view key) {
+  note_read(key, std::nullopt);
+  return store.values.contains(key);
+}
+
+const KeysRead& keys_read() { return read; }
 
 void set_int(std::string_view key, int value) { set(key, value); }
 void set_float(std::string_view key, float value) { set(key, value); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ float get_float(std::string_view key, float fallback = 0);
 std::string get_string(std::string_view key, std::string_view fallback = "");
 std::optional<Value> get(std::string_view key);
 bool has(std::string_view key);
+
+/// Every key read since the program started, with the index in `Value` of the type it was read as; none for a key
+/// only asked after by `get` or `has`, which take any type.
+using KeysRead = std::map<std::string, std::optional<size_t>, std::less<>>;
+const KeysRead& keys_read();
 
 void set_int(std::string_view key, int value);
 void set_float(std::string_view key, float value);

@@ -7,6 +7,7 @@
 #include "game/menus/hub/main_menu.hpp"
 #include "game/menus/hub/world_page.hpp"
 #include "game/menus/pages/level_grid.hpp"
+#include "game/riding/bike.hpp"
 #include "game/services/daily/daily_challenge.hpp"
 #include "support/game_test.hpp"
 
@@ -31,7 +32,15 @@ TEST_F(Ride, OnlyWinningAWorldsHighestLevelUnlocksAnother) {
     int world, level, before, after;
     bool daily = false;
   };
-  for (const Case& one : {Case{1, 5, 7, 7}, {1, 7, 7, 8}, {2, 3, 3, 4}, {2, 15, 15, 15}, {1, 7, 7, 7, true}}) {
+  // A spoilt count is taken as the level strip shows it: the first level at least, the last at most.
+  for (const Case& one : {Case{1, 5, 7, 7},
+                          {1, 7, 7, 8},
+                          {2, 3, 3, 4},
+                          {2, 15, 15, 15},
+                          {1, 7, 7, 7, true},
+                          {1, 1, -5, 2},
+                          {1, 1, 0, 2},
+                          {2, 15, 1 << 30, 15}}) {
     const char* key = one.world == 1 ? "levelsUnlocked_WA" : "levelsUnlocked_WB";
     settings::set_int(key, one.before);
     SelectWorld_QX::selectedWorld = one.world;
@@ -115,6 +124,28 @@ TEST_F(Ride, TheWalletPaysToItsLastCoinAndNeverOverflows) {
   StoreManager::SET_COINS(INT_MAX - 1);
   StoreManager::ADDCOINS(500);
   EXPECT_EQ(StoreManager::GET_COINS(), INT_MAX);
+}
+
+TEST_F(Ride, NoControlStaysHeldAfterTheWindowLosesTheFocusOrChangesSize) {
+  enter("Game_Main");
+  wait(4);
+  const auto held = [] {
+    const BikeControllers& controls = *BikeControllers::Instance;
+    return std::vector{controls.Forward, controls.Reverse, controls.FlipLeft, controls.FlipRight};
+  };
+  for (const auto& [finger, name] : {std::pair{1, "Throttle"}, {2, "Brake"}, {3, "LeanBack"}, {4, "LeanForward"}}) {
+    input::feed::press(finger, object(name).require<Widget>().screen_rect().centre());
+  }
+  frames(2);
+  ASSERT_THAT(held(), ElementsAre(true, true, true, true));
+  screen::state.size = {1024, 768};
+  frames(2);
+  runtime->focus_changed(false);
+  frames(2);
+  runtime->focus_changed(true);
+  screen::state.size = {1280, 720};
+  frames(2);
+  EXPECT_THAT(held(), ElementsAre(false, false, false, false));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ TEST_F(Hub, OpensOnThePageThatWasAskedForAndForgetsTheLastRide) {
     GameController::savepoint = {40, 2, 0};
     GameController::StuntDone = 2;
     DailyChallangePage_QX::isDailyChalLevelPlaying = true;
+    game_time::set_scale(0);
     enter_hub();
     wait(0.3f);
     for (int page = 0; page < count_of(pages); ++page) EXPECT_EQ(shows(pages[page]), page == start) << pages[page];
@@ -26,6 +27,7 @@ TEST_F(Hub, OpensOnThePageThatWasAskedForAndForgetsTheLastRide) {
     EXPECT_EQ(GameController::savepoint, no_save_point);
     EXPECT_EQ(GameController::StuntDone, 0);
     EXPECT_FALSE(DailyChallangePage_QX::isDailyChalLevelPlaying);
+    EXPECT_EQ(game_time::scale(), 1);
   }
 }
 

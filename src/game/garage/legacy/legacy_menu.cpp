@@ -81,6 +81,9 @@ Helmetchange* outfit() {
   return rider ? rider->get<Helmetchange>() : nullptr;
 }
 
+/// The first level is always open, whatever is stored.
+int levels_unlocked() { return std::max(1, settings::get_int(gameEnum::LevelsUnlocked, 1)); }
+
 }  // namespace
 
 static const Register<Menu, Menu_OLD> registered;
@@ -134,7 +137,8 @@ void LegacyGarage::on_start() {
   set_cost("");
   if (ScreenText* cash = text_named("Earnedcash")) cash->text = to_text(settings::get_int(gameEnum::Earnedcash));
   show_buy(false);
-  const int unlocked = settings::get_int(gameEnum::LevelsUnlocked);
+  // Read before the key is made, so a first start has no level yet.
+  const int unlocked = std::max(0, settings::get_int(gameEnum::LevelsUnlocked));
   if (rules_.level_from_progress && unlocked <= levels + 1) Levelnumber = unlocked;
   Checkgameenums();
   Checklocks();
@@ -145,11 +149,12 @@ void LegacyGarage::on_frame() {
 }
 
 void LegacyGarage::Checkgameenums() {
+  // A key of another type is as good as missing: it reads as nothing.
   const auto create_int = [](std::string_view key, int value) {
-    if (!settings::has(key)) settings::set_int(key, value);
+    if (!std::holds_alternative<int>(settings::get(key).value_or(""))) settings::set_int(key, value);
   };
   const auto create_string = [](std::string_view key, std::string_view value) {
-    if (!settings::has(key)) settings::set_string(key, value);
+    if (!std::holds_alternative<std::string>(settings::get(key).value_or(0))) settings::set_string(key, value);
   };
   create_int(gameEnum::Score, 0);
   create_int(gameEnum::LevelsUnlocked, 1);
@@ -173,7 +178,7 @@ std::string LegacyGarage::unlock_string(Category category) {
 bool LegacyGarage::owns(Category category, int item) { return unlock_string(category)[item - 1] == '1'; }
 
 void LegacyGarage::Checklocks() {
-  const int unlocked = settings::get_int(gameEnum::LevelsUnlocked);
+  const int unlocked = levels_unlocked();
   for (int level = 1; level <= levels; ++level) {
     fade(fmt::format("Level{}", level), level <= unlocked ? 1 : rules_.locked_level_alpha);
   }
@@ -185,7 +190,7 @@ void LegacyGarage::Checklocks() {
 }
 
 void LegacyGarage::clickcontrol(Vec2 pos) {
-  const int unlocked = settings::get_int(gameEnum::LevelsUnlocked);
+  const int unlocked = levels_unlocked();
   for (int level = 1; level <= levels; ++level) {
     if (!is_hit(fmt::format("Level{}", level), pos)) continue;
     if (rules_.locked_levels_tap) log::debug("this is level btn{}", level);

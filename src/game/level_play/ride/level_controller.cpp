@@ -136,7 +136,8 @@ void GameController::UnlockNextLevel() {
     Strip::totalLevelsInGame = Strip::totalLevelsInGameW2;
   }
 
-  int unlocked = Prefs::getIntVal(world_key, 1);
+  // As the level strip shows it, so that a spoilt count still opens the level after the highest one shown.
+  int unlocked = unlocked_levels(SelectWorld_QX::selectedWorld, Strip::totalLevelsInGame);
   const bool won_the_highest = unlocked == LevelSelection_Korvane::SelectedLevel;
   if (won_the_highest && unlocked < Strip::totalLevelsInGame && !DailyChallangePage_QX::isDailyChalLevelPlaying) {
     ++unlocked;

@@ -29,6 +29,8 @@ void clear_what_other_scenes_left() {
   GameController::savepoint = no_save_point;
   GameController::StuntDone = 0;
   DailyChallangePage_QX::isDailyChalLevelPlaying = false;
+  // A scene left while paused, such as the editor's tutorial ended from its pause, would stop every page here.
+  game_time::set_scale(1);
 }
 
 /// Takes the step if the page is open, and answers whether it was.

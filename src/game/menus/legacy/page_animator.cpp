@@ -14,6 +14,9 @@ constexpr std::string_view cash_key = "Cash";
 constexpr std::string_view time_key = "dailyTime", day_key = "dailyDay", minute_key = "dailyMinute";
 constexpr int hidden_coins = -10;
 
+/// An hour, a day of the month or a minute as stored, kept to what a clock can show.
+int stored_time(std::string_view key) { return std::clamp(settings::get_int(key), 0, 60); }
+
 constexpr std::array<ScreenTween, 1> menu_up{{{"MenuPage", T::move_y, 0, 0.8f, 0.05f}}};
 constexpr std::array<ScreenTween, 1> menu_down{{{"MenuPage", T::move_y, -1.0894f, 0.8f, 0.05f}}};
 constexpr std::array<ScreenTween, 1> options_up{{{"SettingsPage", T::move_y, 0, 0.8f, 0.05f}}};
@@ -159,8 +162,8 @@ std::optional<Rect> Menu_Morv::coin_label_rect() {
 
 void Menu_Morv::validateDailyChallange() {
   for (std::string_view key : {time_key, day_key, minute_key}) make_if_absent(key);
-  dailyTime = settings::get_int(time_key);
-  const int stored_day = settings::get_int(day_key);
+  dailyTime = stored_time(time_key);
+  const int stored_day = stored_time(day_key);
   const int day = today();
   const int hour = static_cast<int>(clock_now().hours().count());
   bool playable = true;
@@ -175,13 +178,13 @@ void Menu_Morv::validateDailyChallange() {
 }
 
 void Menu_Morv::calculateRemainingTime() {
-  const int stored = settings::get_int(time_key);
+  const int stored = stored_time(time_key);
   dailyTime = stored == 0 ? 24 : stored;
   const int hour = static_cast<int>(clock_now().hours().count());
   remainingTime = dailyTime > hour ? dailyTime - hour - 1 : dailyTime - hour + 23;
   if (remainingTime >= 2 && dailyTimerText) dailyTimerText->text = fmt::format("Wait {} Hr's", remainingTime);
-  remainingMinutes = settings::get_int(minute_key) - static_cast<int>(clock_now().minutes().count());
-  remainingDay = settings::get_int(day_key) - today();
+  remainingMinutes = stored_time(minute_key) - static_cast<int>(clock_now().minutes().count());
+  remainingDay = stored_time(day_key) - today();
 }
 
 void Menu_Morv::StoreTheTimings() {
