@@ -100,11 +100,14 @@ void UpgradeController_QX::chooseItem(int numb) {
   currentItemSelectedIndex = numb;
   record_choice(numb);
   mark_chosen(typeButtons, numb - 1);
+  // The preview wears what is chosen, not always the first bike in the first outfit, so a choice is seen.
   bikeUpgradeRef->show_choice();
   log::debug(" clicked on item{}", numb);
   checkLokStatsAndShowPrices(numb);
 }
 
+// A jersey and a pair of pants record the item chosen, as a helmet does: recording the first whatever was chosen
+// would leave both categories selling items that are never worn.
 void UpgradeController_QX::record_choice(int numb) {
   BikeUpgrade_Menu& preview = *bikeUpgradeRef;
   if (covers(currentCategoryIndex, catalogue::jersey)) preview.current_jacketMenu = numb;
@@ -148,6 +151,8 @@ void UpgradeController_QX::UpdateOrgBikeVals() {
   if (covers(currentCategoryIndex, catalogue::pants)) BikeUpgrade::current_pant = preview.current_pantMenu;
   if (!covers(currentCategoryIndex, catalogue::bike)) return;
   BikeUpgrade::current_bike = preview.current_bikeMenu;
+  // The ride shows the stored bike model, so an owned bike is stored for it too; else the bike bought would never
+  // be ridden.
   settings::set_int(_DataManager::_currentCarNoPrefKey, preview.current_bikeMenu - 1);
 }
 

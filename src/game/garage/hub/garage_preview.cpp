@@ -42,6 +42,7 @@ void BikeUpgrade_Menu::UpdateBike(int index) {
 
 void BikeUpgrade_Menu::ShowBike(int index) {
   if (!entry(bikes, index)) return;
+  // The bike shown before is put away: left standing, every bike looked at would crowd the same spot.
   show_only(bikes, index);
   Bike = bikes[index];
 }

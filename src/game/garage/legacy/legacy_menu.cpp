@@ -201,6 +201,7 @@ void LegacyGarage::clickcontrol(Vec2 pos) {
       if (is_hit(item_button(category, item), pos)) item_tap(category, item);
     }
   }
+  // Buy is tested once: a tap buys at most once, and a refused purchase would only be refused again.
   if (is_hit("Buy", pos)) buy_tap();
 }
 

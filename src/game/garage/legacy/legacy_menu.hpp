@@ -27,7 +27,7 @@ class LegacyGarage : public Behaviour {
   static inline int bikenumber = 0, helmetcount = 0, jerseycount = 0, packcount = 0, paintcount = 0;
   // The items chosen, owned.
   static inline int countbike = 0, counthelmet = 0, countjersey = 0, countpack = 0, countpaint = 0;
-  /// The legacy level in play, 1 to 13.
+  /// The legacy level in play, 1 to 13. It is 1 before any menu has started: no scene is named "LEVEL0".
   static inline int Levelnumber = 1;
   /// The theme index and length class of the user level that is being made or played.
   static inline int skyboxnumber = 0;

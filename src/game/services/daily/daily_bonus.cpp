@@ -21,6 +21,7 @@ void DailyBonus_QX::describe(Reflection<DailyBonus_QX>& r) {
   r.action("ClaimBonus", &DailyBonus_QX::ClaimBonus);
 }
 
+// The cells are drawn at every showing, not only the first: a claim pays and moves the count on.
 void DailyBonus_QX::on_enable() {
   HubPopup::on_enable();
   dailyBonusOpened = true;

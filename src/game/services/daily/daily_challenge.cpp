@@ -27,6 +27,7 @@ void Daily_New::CheckAvailability() {
 void Daily_New::ValidateDailyTime() {
   const DateTime now = local_clock::now();
   if (!PlayerPrefManager::hasKey(due_key)) store_time(due_key, now + one_day);
+  // A stored time that cannot be read counts as reached, so the challenge is offered again rather than lost.
   remainingTime = stored_time(due_key).value_or(now) - now;
   log::debug(" remainig time span {} Days{} hrs {}", span_text(remainingTime), remainingTime / one_day,
              total_hours(remainingTime));

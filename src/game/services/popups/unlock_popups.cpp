@@ -70,6 +70,7 @@ void oneTimeShare::describe(Reflection<oneTimeShare>& r) {
   r.base<Page>().action("ShareAndUnlock", &oneTimeShare::ShareAndUnlock);
 }
 
+// It unlocks the stored bikes whatever category the garage shows, and also before the garage has been opened.
 void oneTimeShare::ShareAndUnlock() {
   std::vector<int> locks = catalogue::stored_locks(PlayerPrefManager::bikesUnlocked);
   std::fill_n(locks.begin(), catalogue::item_count - 1, 0);
