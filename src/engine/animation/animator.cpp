@@ -88,8 +88,6 @@ void Animator::rebind() {
   if (!clips.empty()) show();
 }
 
-std::string_view Animator::current_clip() const { return clips.empty() ? std::string_view{} : clips[current_].name; }
-
 std::optional<int> Animator::take_wanted_clip() {
   for (int index = 0; index < count_of(clips); ++index) {
     if (std::erase(triggers_, clips[index].trigger) > 0) return index;

@@ -62,7 +62,6 @@ class Animator final : public Listed<Animator, Component> {
   void play(const std::string& clip);
   /// Back to the start of the default clip, with no parameter or trigger set.
   void rebind();
-  std::string_view current_clip() const;
 
   void advance(float dt);
 

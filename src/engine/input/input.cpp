@@ -94,7 +94,6 @@ void report_always(std::function<void()> apply) {
 bool key_held(Key key) { return held[bit(key)]; }
 bool key_pressed(Key key) { return changes.pressed[bit(key)]; }
 bool key_released(Key key) { return changes.released[bit(key)]; }
-bool any_key_pressed() { return changes.pressed.any(); }
 const std::string& typed() { return changes.typed; }
 std::span<const Touch> touches() { return current_touches; }
 Vec2 pointer() { return pointer_position; }

@@ -33,7 +33,6 @@ bool key_held(Key key);
 /// Went down in this frame.
 bool key_pressed(Key key);
 bool key_released(Key key);
-bool any_key_pressed();
 /// The text typed in this frame.
 const std::string& typed();
 

@@ -116,10 +116,6 @@ void Body2D::add_force_at(Vec2 force, Vec2 world_point) {
   if (is_simulated()) actor_->native->ApplyForce(to_box(force), to_box(world_point), force != Vec2{0});
 }
 
-void Body2D::add_impulse(Vec2 impulse) {
-  if (is_simulated()) actor_->native->ApplyLinearImpulseToCenter(to_box(impulse), true);
-}
-
 void Body2D::add_torque(float torque) {
   if (is_simulated()) actor_->native->ApplyTorque(torque, torque != 0);
 }
@@ -127,12 +123,6 @@ void Body2D::add_torque(float torque) {
 void Body2D::set_centre_of_mass(Vec2 local_point) {
   centre_of_mass_ = local_point;
   apply_settings();
-}
-
-void Body2D::set_gravity_scale(float scale) {
-  gravity_scale_ = scale;
-  apply_settings();
-  if (actor_) actor_->native->SetAwake(true);
 }
 
 }  // namespace engine

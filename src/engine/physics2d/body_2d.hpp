@@ -28,12 +28,10 @@ class Body2D final : public Body {
 
   void add_force(Vec2 force);
   void add_force_at(Vec2 force, Vec2 world_point);
-  void add_impulse(Vec2 impulse);
   void add_torque(float torque);
 
   /// In the body's own space; without it, the middle of its solid colliders.
   void set_centre_of_mass(Vec2 local_point);
-  void set_gravity_scale(float scale);
 
   bool is_in_world() const { return actor_ != nullptr; }
   /// For the 2D world.

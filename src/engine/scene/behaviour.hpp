@@ -40,10 +40,6 @@ class Behaviour : public Listed<Behaviour, Component> {
   void cancel(void (T::*method)()) {
     scheduler::cancel_calls(*this, MethodId{method});
   }
-  template <class T>
-  bool is_pending(void (T::*method)()) const {
-    return scheduler::has_call(*this, MethodId{method});
-  }
   void cancel_all() { scheduler::cancel_calls(*this, {}); }
 
   /// Runs the routine to its first wait at once. It ends when this object is deactivated.

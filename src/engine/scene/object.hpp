@@ -198,7 +198,6 @@ class Object final : public Tracked {
   float shown_opacity() const;
   /// Fades from further up stop here.
   bool keeps_opacity() const { return keeps_opacity_; }
-  void set_keeps_opacity(bool keeps) { keeps_opacity_ = keeps; }
 
  private:
   friend class SceneTree;

@@ -82,10 +82,6 @@ void cancel_calls(const Component& owner, std::optional<MethodId> method) {
   }
 }
 
-bool has_call(const Component& owner, std::optional<MethodId> method) {
-  return std::ranges::any_of(calls, [&](const DelayedCall& call) { return call.matches(owner, method); });
-}
-
 RoutineId start_routine(Component& owner, Routine routine) {
   RunningRoutine& running =
       routines.emplace_back(RunningRoutine{owner, owner.object().times_hidden(), ++requests, std::move(routine)});

@@ -16,7 +16,6 @@ using RoutineId = uint64_t;
 void add_call(Component& owner, MethodId method, float delay, float interval, std::function<void()> call);
 // Without a method or an id, these mean all of the owner's.
 void cancel_calls(const Component& owner, std::optional<MethodId> method);
-bool has_call(const Component& owner, std::optional<MethodId> method);
 RoutineId start_routine(Component& owner, Routine routine);
 void stop_routines(const Component& owner, std::optional<RoutineId> id);
 

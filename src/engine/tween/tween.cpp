@@ -213,7 +213,6 @@ void move_by(Object& object, const Tween& tween) { launch(object, Property::posi
 void move_from(Object& object, const Tween& tween) { launch(object, Property::position, Mode::from, tween); }
 void rotate_to(Object& object, const Tween& tween) { launch(object, Property::rotation, Mode::to, tween); }
 void rotate_by(Object& object, const Tween& tween) { launch(object, Property::rotation, Mode::by, tween); }
-void rotate_from(Object& object, const Tween& tween) { launch(object, Property::rotation, Mode::from, tween); }
 void scale_to(Object& object, const Tween& tween) { launch(object, Property::scale, Mode::to, tween); }
 void scale_from(Object& object, const Tween& tween) { launch(object, Property::scale, Mode::from, tween); }
 void fade_to(Object& object, const Tween& tween) { launch(object, Property::opacity, Mode::to, tween); }

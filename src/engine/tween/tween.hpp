@@ -46,7 +46,6 @@ void move_along(Object& object, std::vector<Vec3> points, const Tween& tween);
 // A "from" tween jumps to the given values at once, holds them through its delay and returns to where the object
 // rested. Stopped, replaced or hidden, it lands there.
 void move_from(Object& object, const Tween& tween);
-void rotate_from(Object& object, const Tween& tween);
 void scale_from(Object& object, const Tween& tween);
 void fade_from(Object& object, const Tween& tween);
 
