@@ -64,6 +64,7 @@ void Motorcycle_Controller::on_start() {
   brakeTexture = button("Brake");
   leftTexture = button("Left");
   rightTexture = button("Right");
+  // Every finger is read already: there is no multi-touch to switch on.
 
   crash = crashed = false;
   isControllable = true;
