@@ -8,7 +8,8 @@ namespace game {
 // a pendulum trigger.
 
 /// Travels from waypoint to waypoint while it is enabled; with `loop` it goes round again. Whatever tagged "Player"
-/// rests against it rides along under the lift's parent.
+/// rests against it rides along under the lift's parent. The route is the waypoints of the scene's markup, which is
+/// where it is drawn and read; the running game shows only the lift.
 class Loopmove final : public Behaviour {
  public:
   std::vector<Ref<Object>> waypoints;

@@ -105,6 +105,8 @@ void gameplayController::Timer() {
       minutes -= 1;
       seconds = 59;
     }
+    // The panels show the time taken, from the clock itself: counting steps would take in the rollover of the
+    // step before the clock is set and that of 05:00, and read two minutes after the first second.
     if (minutes >= 0) {
       const int passed = levelTimer - (minutes * 60 + seconds);
       min = passed / 60;
@@ -112,17 +114,17 @@ void gameplayController::Timer() {
     }
     Ref<Text> timer_text;
     if (_UIController::Instance) timer_text = _UIController::Instance->mainUI_panel->Timer_Text;
-    if (minutes <= 0 && timer_text) {
+    if (minutes <= 0) {
       if (seconds <= warning_seconds) {
-        timer_text->colour = warning_red;
-        if (timePannel) {
+        if (timer_text) timer_text->colour = warning_red;
+        if (timePannel && timer_text) {
           const Vec3 scale = timer_text->object().local_scale();
           punch_scale(*timePannel, {.xyz = Vec3{scale.x + punch_grow, scale.y + punch_grow, 0}, .time = punch_time}, 1,
                       punch_elasticity);
         }
         if (SoundManagers::instance) SoundManagers::instance->TimeWarningSound();
       }
-      if (seconds >= white_from_seconds) timer_text->colour = colours::white;
+      if (seconds >= white_from_seconds && timer_text) timer_text->colour = colours::white;
     }
     if (minutes >= 0) show_countdown();
   }
@@ -193,6 +195,7 @@ void monsterRotation::on_frame() {
   const RayHit3D hit = raycast_3d({object().position(), -y_axis}, ground_reach);
   spin = !hit;
   if (!hit) return;
+  // The pad's push lasts the next physics step and comes again each frame over the pad: its strength is a force.
   if (hit.collider->tag() == "Boost") {
     log::debug("collider boost");
     if (body) body->add_force(force);

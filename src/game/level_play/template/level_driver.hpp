@@ -28,7 +28,8 @@ class gameplayController final : public Behaviour {
 
   static void describe(Reflection<gameplayController>& r);
 
-  /// A stored level outside the list is read as one of it, and so is a stored truck.
+  /// A stored level outside the list is read as one of it, and a stored truck outside it as the first, so that a
+  /// bad stored number still gives a level with a truck to ride rather than an empty one.
   static int level_to_play(int stored, int count);
   static int truck_to_play(int stored, int count);
 

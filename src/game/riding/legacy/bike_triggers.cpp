@@ -66,7 +66,8 @@ void BodyTriggerCs::Levelcomplete() {
   const Tween entrance{.time = 1, .delay = 0.5f, .ease = Ease::out_expo};
   if (Object* image = find_object("tutorcompleteimage")) move_to(*image, entrance.along(Axis::y, 0.352613f));
   if (Object* yes = find_object("createlvlyes")) move_to(*yes, entrance.along(Axis::y, 0.26f));
-  if (Object* alpha = find_object("createAlpha")) fade_to(*alpha, {.alpha = 0.3f, .time = 1, .delay = 0.5f});
+  if (Object* alpha = find_object("createAlpha"))
+    fade_to(*alpha, {.alpha = 0.3f, .time = 1, .delay = 0.5f, .ease = Ease::out_expo});
 }
 
 void BodyTriggerCs::Downloadedlevel() {

@@ -64,6 +64,7 @@ void Motorcycle_Controller::on_start() {
   brakeTexture = button("Brake");
   leftTexture = button("Left");
   rightTexture = button("Right");
+  // Every finger is read already: there is no multi-touch to switch on.
 
   crash = crashed = false;
   isControllable = true;
@@ -105,6 +106,8 @@ void Motorcycle_Controller::read_buttons() {
                             {brakeTexture, brake, {1, 2}},
                             {leftTexture, left, {3, 4}},
                             {rightTexture, right, {2, 3}}};
+  // A button that is not drawn (under the intro, behind an end screen) takes no finger: riding by buttons the
+  // player cannot see would be a trap.
   for (const Touch& touch : input::touches()) {
     if (touch.phase == Touch::Phase::ended) continue;
     for (const Button& button : buttons) {
@@ -243,7 +246,7 @@ void Motorcycle_Controller::set_spin_locked(const Ref<Object>& wheel, bool locke
 }
 
 void Motorcycle_Controller::lean_back(Vec3 velocity) {
-  if (!stuntmode) part(hips).add_force({0, 100, -300.f * solver_quotient_6}, Space::local);
+  part(hips).add_force({0, 100, -300.f * solver_quotient_6}, Space::local);
   const bool fast = velocity.x >= 10;
   std::optional<Vec3> force;
   std::optional<float> spin;

@@ -34,7 +34,7 @@ class Motorcycle_Controller final : public Behaviour {
   static inline bool onGround = false;
 
   Ref<ScreenTexture> throttleTexture, brakeTexture, leftTexture, rightTexture;
-  bool stuntmode = false;
+  bool stuntmode = false;  ///< leaves out the hips' pushes in the air under throttle and when leaning forward
   bool is2D = false;
   Ref<Body3D> body;
   Ref<Object> frontFork, frontWheel, rearFork, rearWheel;

@@ -63,6 +63,7 @@ void Pro_Bike::on_create() {
   if (smoothFollowRef) smoothFollowRef->player = object();
 }
 
+// Bodies here are drawn where the last physics step left them; there is no interpolation to switch on.
 void Pro_Bike::on_start() {
   thisRigidBody->set_centre_of_mass(CoM->local_position());
   show_drive(colours::black);
@@ -82,6 +83,8 @@ void Pro_Bike::on_physics_step() {
   ApplyLocalPositionToVisuals(front);
   ApplyLocalPositionToVisuals(rear);
 
+  // The travel sets the swing arm's angle in degrees: written into the rotation's raw x component, as a shortcut
+  // might, it would fling the arm half round at the first bump.
   Vec3 swing = rearPendulumn->local_euler();
   swing.x = meshRearWheel->local_position().y * swing_per_travel + swing_offset;
   rearPendulumn->set_local_euler(swing);
