@@ -22,6 +22,19 @@ void SceneChange(benchmark::State& state, const char* from, const char* to) {
 }
 BENCHMARK_CAPTURE(SceneChange, ride_to_hub, "Game_Main", "MENU_KORVANE")->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneChange, hub_to_ride, "MENU_KORVANE", "Game_Main")->Iterations(10)->Unit(benchmark::kMillisecond);
+// The older screen sets, each from the hub.
+BENCHMARK_CAPTURE(SceneChange, hub_to_classic, "MENU_KORVANE", "Menu")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneChange, classic_to_older_ride, "Menu", "LEVEL1")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneChange, hub_to_trucks, "MENU_KORVANE", "MyMenu")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneChange, trucks_to_truck_ride, "MyMenu", "Gameplay")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneChange, hub_to_prototype, "MENU_KORVANE", "BikeTestingScene")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneChange, hub_to_editor, "MENU_KORVANE", "LevelEditor")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 /// Walks to the garage, drawing every frame. A page's first picture also renders its thumbnails.
 void HubPictures(benchmark::State& state) {
