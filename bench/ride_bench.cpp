@@ -55,9 +55,11 @@ void LevelLogic(benchmark::State& state) {
   Timings frames;
   for (auto _ : state) {
     enter(state);
+    play("let Up\nwait 0.1");
     drive::ride(game(), {.run_frame = [&] { frames.measure([] { game().run_frames(); }); }});
   }
   frames.report(state, "frame");
+  state.counters["frames"] = static_cast<double>(frames.count());
 }
 BENCHMARK(LevelLogic)->Apply(levels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
