@@ -6,19 +6,24 @@ namespace {
 
 using namespace engine;
 
-/// The work of going from one scene to the other: reading, building and starting it. The first time also loads its
-/// models and pictures, so the maximum is the figure to watch.
+/// The work of going from one scene to the other: reading, building and starting it, and then its first picture at
+/// 1280 x 720. The first time also loads its models and pictures, so the maximum is the figure to watch.
 void SceneChange(benchmark::State& state, const char* from, const char* to) {
   const auto enter = [](const char* scene) {
     scenes::load(scene);
     game().run_frames(2);
   };
-  Timings timings;
+  Timings changes, shown;
   for (auto _ : state) {
     enter(from);
-    timings.measure([&] { enter(to); });
+    game().draw(false).finish();
+    shown.measure([&] {
+      changes.measure([&] { enter(to); });
+      game().draw(false).finish();
+    });
   }
-  timings.report(state, "change");
+  changes.report(state, "change");
+  shown.report(state, "shown");
 }
 BENCHMARK_CAPTURE(SceneChange, ride_to_hub, "Game_Main", "MENU_KORVANE")->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneChange, hub_to_ride, "MENU_KORVANE", "Game_Main")->Iterations(10)->Unit(benchmark::kMillisecond);
