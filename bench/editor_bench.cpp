@@ -27,12 +27,19 @@ void open_in_editor(const std::string& xml) {
   game().run_frames(2);
 }
 
-/// The first time also loads the models, so the maximum is the figure to watch.
+/// And then its first picture at 1280 x 720. The first time also loads the models, so the maximum is the figure to
+/// watch.
 void EditorLoad(benchmark::State& state) {
   const std::string xml = large_level();
-  Timings loads;
-  for (auto _ : state) loads.measure([&] { open_in_editor(xml); });
+  Timings loads, shown;
+  for (auto _ : state) {
+    shown.measure([&] {
+      loads.measure([&] { open_in_editor(xml); });
+      game().draw(false).finish();
+    });
+  }
   loads.report(state, "load");
+  shown.report(state, "shown");
 }
 BENCHMARK(EditorLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
 

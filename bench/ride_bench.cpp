@@ -1,3 +1,4 @@
+#include "drive/rider/test_rider.hpp"
 #include "engine/scene/markup.hpp"
 #include "game/menus/hub/level_page.hpp"
 #include "game/menus/hub/main_menu.hpp"
@@ -18,12 +19,21 @@ void tracks(benchmark::internal::Benchmark* benchmark) {
   for (const int world : {1, 3, 4, 5}) benchmark->Args({world, 1});
 }
 
-void set_off(const benchmark::State& state) {
+void enter(const benchmark::State& state) {
   game::SelectWorld_QX::selectedWorld = static_cast<int>(state.range(0));
   game::LevelSelection_Korvane::SelectedLevel = static_cast<int>(state.range(1));
   game::Menu_Korvane::IsMultiPlayer = game::Menu_Korvane::Is_Ai = state.range(0) >= first_race_world;
   scenes::load("Game_Main");
+}
+
+void set_off(const benchmark::State& state) {
+  enter(state);
   play("wait 0.1\nhold Up");
+}
+
+/// The thirty levels, by world and level.
+void levels(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgsProduct({{1, 2}, benchmark::CreateDenseRange(1, 15, 1)});
 }
 
 void RideLoad(benchmark::State& state) {
@@ -39,6 +49,19 @@ void RideLogic(benchmark::State& state) {
   frames.report(state, "frame");
 }
 BENCHMARK(RideLogic)->Apply(tracks)->Iterations(frames_ridden)->Unit(benchmark::kMillisecond);
+
+/// Logic and physics of every frame of a whole ride by the test rider, who steers between the frames.
+void LevelLogic(benchmark::State& state) {
+  Timings frames;
+  for (auto _ : state) {
+    enter(state);
+    play("let Up\nwait 0.1");
+    drive::ride(game(), {.run_frame = [&] { frames.measure([] { game().run_frames(); }); }});
+  }
+  frames.report(state, "frame");
+  state.counters["frames"] = static_cast<double>(frames.count());
+}
+BENCHMARK(LevelLogic)->Apply(levels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Goes on from where the bike is, drawn at 1280 x 720 without antialiasing.
 void measure_drawn(benchmark::State& state) {
@@ -69,7 +92,7 @@ void SetPieceDrawn(benchmark::State& state) {
   measure_drawn(state);
 }
 BENCHMARK(SetPieceDrawn)
-    ->ArgsProduct({{1, 2}, benchmark::CreateDenseRange(1, 15, 1)})
+    ->Apply(levels)
     ->Iterations(2 * game_time::frames_per_second)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -24,21 +24,48 @@ TEST(Game, TroubleAtTheStartIsOneLineAndAFailure) {
   }
 }
 
-TEST(Game, RunsInARealWindowFromAnyFolderOnDamagedSettings) {
-  const ScratchFolder data;
-  std::ofstream{data.path() / "settings.db"} << "garbage";
-  std::ofstream{data.path() / "run"} << fmt::format(R"(
+/// Starts the game in a real window with its progress in `folder`, and stops it once the hub plays its music.
+Outcome run_until_the_hub(const std::filesystem::path& folder, const std::string& game) {
+  std::ofstream{folder / "run"} << fmt::format(R"(
       {} --data . --size 640x360 --verbose > log 2>&1 &
       until grep -q musicStats log || ! kill -0 $!; do sleep 0.1; done  # the hub's sound player
       kill -TERM $!
       wait $!)",
-                                                    program("skarvo"));
-  const Outcome outcome =
-      run_shell(fmt::format("cd '{}' && ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 timeout 200 xvfb-run -a sh "
-                            "run; s=$?; cat log; exit $s",
-                            data.path().string()));
+                                               game);
+  return run_shell(
+      fmt::format("cd '{}' && ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 timeout 200 xvfb-run -a sh run; s=$?; "
+                  "cat log; exit $s",
+                  folder.string()));
+}
+
+TEST(Game, RunsInARealWindowFromAnyFolderOnDamagedSettings) {
+  const ScratchFolder data;
+  std::ofstream{data.path() / "settings.db"} << "garbage";
+  const Outcome outcome = run_until_the_hub(data.path(), program("skarvo"));
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("settings.db.damaged"), HasSubstr("musicStats")));
+}
+
+TEST(Game, InstallsToAnyPrefixWithADesktopEntryAndStartsFromThere) {
+  const ScratchFolder scratch;
+  const std::filesystem::path prefix = scratch.path() / "a prefix",
+                              build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  const Outcome installed =
+      run_shell(fmt::format("cmake --install '{}' --prefix '{}'", build.string(), prefix.string()));
+  ASSERT_EQ(installed.status, 0) << installed.output;
+
+  for (const char* icon : {"scalable/apps/skarvo.svg", "48x48/apps/skarvo.png", "256x256/apps/skarvo.png"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(prefix / "share/icons/hicolor" / icon)) << icon;
+  const std::filesystem::path entry = prefix / "share/applications/skarvo.desktop";
+  const Outcome validated = run_shell(fmt::format("desktop-file-validate '{}'", entry.string()));
+  EXPECT_EQ(validated.status, 0);
+  EXPECT_EQ(validated.output, "");
+  EXPECT_THAT(run_shell(fmt::format("cat '{}'", entry.string())).output,
+              HasSubstr(fmt::format("\nExec=\"{}\"\n", (prefix / "bin/skarvo").string())));
+
+  const Outcome outcome = run_until_the_hub(scratch.path(), fmt::format("'{}'", (prefix / "bin/skarvo").string()));
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("musicStats"));
 }
 
 TEST(Driver, TheSameScriptGivesTheSameOutput) {

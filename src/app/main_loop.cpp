@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/log.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/screen_capture.hpp"
 #include "engine/scene/game_time.hpp"
@@ -59,6 +60,7 @@ void run_main_loop(Window& window, Runtime& runtime) {
   Pacer pacer;
   Antialiasing antialiasing;
   screen_capture::set_source([&] { return graphics.read_pixels(); });
+  bool shown = false;
   while (!screen::state.quit_requested) {
     const int frames = pacer.frames_due();
     window.poll([&](bool focused) { runtime.focus_changed(focused); });
@@ -67,6 +69,7 @@ void run_main_loop(Window& window, Runtime& runtime) {
       if (window.is_minimised()) return;
       graphics.draw(ui::paint(), antialiasing.is_on());
       window.present();
+      if (!std::exchange(shown, true)) log::debug("the first picture is shown");
       antialiasing.note(frames);
     });
   }

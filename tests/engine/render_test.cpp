@@ -9,7 +9,7 @@ class Drawing : public GameTest {
  protected:
   /// The colour on screen at a point counted from the bottom left, each channel 0..1.
   Vec3 colour_at(Vec2 point) {
-    graphics.draw(ui::paint(), false);
+    graphics.draw(ui::paint(), antialias);
     return Vec3{
                graphics.read_pixels().at(static_cast<int>(point.x), screen::height() - 1 - static_cast<int>(point.y))} /
            255.f;
@@ -19,9 +19,14 @@ class Drawing : public GameTest {
 
   Window window{Window::Kind::headless, "test"};
   Graphics graphics;
+  bool antialias = false;
 };
 
-TEST_F(Drawing, ThingsAppearWhereTheCameraMapsThemNearestFirstEachWithItsOwnMaterial) {
+/// Nearest first, in plain and in antialiased pictures alike.
+class Depths : public Drawing, public testing::WithParamInterface<bool> {};
+
+TEST_P(Depths, ThingsAppearWhereTheCameraMapsThemNearestFirstEachWithItsOwnMaterial) {
+  antialias = GetParam();
   load(
       R"(<object at="3 2 -10" turn="10 -15 0"><Camera background="colour" colour="#0000FF" shift="-0.1 0" hidden_layers="5"/>
             <Sky fog="false"/></object>
@@ -37,6 +42,9 @@ TEST_F(Drawing, ThingsAppearWhereTheCameraMapsThemNearestFirstEachWithItsOwnMate
   object("Left").set_opacity(0.5f);
   EXPECT_THAT(colour_of("Left"), Is(0.5f, 0.5f, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Depths, testing::Bool(),
+                         [](const auto& info) { return info.param ? "antialiased" : "plain"; });
 
 TEST_F(Drawing, SunLampsAndFogColourASurface) {
   load(R"(<object at="0 0 -10"><Camera/><Sky sun_direction="0 0 -1" sunlight="#800000" shade="#000000" bounce="#000000"

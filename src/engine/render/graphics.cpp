@@ -47,7 +47,8 @@ Graphics::~Graphics() = default;
 void Graphics::draw(const DrawList& overlay, bool antialias) {
   auto& [device, smooth, resolved] = *parts_;
   if (!antialias || (smooth && smooth->target().size != window().size)) smooth.reset(), resolved.reset();
-  if (antialias && !smooth) smooth.emplace(window().size, gl::Device::samples), resolved.emplace(window().size, 0);
+  if (antialias && !smooth)
+    smooth.emplace(window().size, gl::Device::samples), resolved.emplace(window().size, 0, gl::Surface::Depth::none);
 
   device.prepare(overlay);
   gl::draw_stage(device, live_stage(), smooth ? smooth->target() : window());

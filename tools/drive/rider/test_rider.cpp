@@ -74,7 +74,7 @@ void ride(Session& session, const RideOptions& options) {
   std::string_view outcome;
   for (; (outcome = outcome_of(*pilot, options, frames)).empty(); ++frames) {
     controls.work(pilot->steer());
-    session.run_frames();
+    options.run_frame ? options.run_frame() : session.run_frames();
   }
   if (outcome == "crashed" || outcome == "timeout") session.print("log", "the ride ended " + pilot->situation());
   session.print("ride", fmt::format("{} {:.2f}", outcome, static_cast<float>(frames) * game_time::frame_length));

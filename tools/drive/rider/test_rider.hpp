@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "drive/session.hpp"
@@ -12,6 +13,8 @@ struct RideOptions {
   float late = 0;            ///< seconds by which the rider sees the game late
   float stop_at = infinity;  ///< hands the controls back at this x
   bool trace = false;
+  /// Runs each frame of the ride in place of the session, to time it.
+  std::function<void()> run_frame;
 };
 
 /// Rides one kind of vehicle. It may look at the vehicle and the ground, and acts only by what it returns.

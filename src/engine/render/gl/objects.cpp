@@ -98,7 +98,7 @@ Pixels Target::read() const {
   return pixels;
 }
 
-Surface::Surface(Size size, int samples) : size_(size) {
+Surface::Surface(Size size, int samples, Depth depth) : size_(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   const auto attach = [&](GLuint buffer, GLenum format, GLenum role) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -106,7 +106,7 @@ Surface::Surface(Size size, int samples) : size_(size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, role, GL_RENDERBUFFER, buffer);
   };
   attach(colour_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (depth == Depth::kept) attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
 template <class V>

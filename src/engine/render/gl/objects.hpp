@@ -78,7 +78,9 @@ struct Target {
 /// Colour and depth, off screen.
 class Surface {
  public:
-  Surface(Size size, int samples);
+  /// One that only receives a resolved picture needs no depth.
+  enum class Depth { kept, none };
+  Surface(Size size, int samples, Depth depth = Depth::kept);
   Target target() const { return {framebuffer_, size_}; }
 
  private:
