@@ -43,6 +43,17 @@ TEST_F(TruckMenu, TheLevelsUpToTheStoredCountOpenAndTheNextShakes) {
   }
 }
 
+// The classic screens count their own levels and cash under "LevelsUnlocked" and "Cash"; neither opens a truck level.
+TEST_F(TruckMenu, TheClassicScreensProgressOpensNoTruckLevel) {
+  settings::set_int("LevelsUnlocked", 9);
+  settings::set_int("Cash", 5000);
+  open();
+  MenuManager::Instance->On_Play_Button_Pressed();
+  frames();
+  EXPECT_FALSE(level_button(1).interactable);
+  EXPECT_EQ(settings::get_int(_DataManager::CASH_PREFS), 0);
+}
+
 // After a replay of an older level, "Drive" plays the marked level, or the one tapped since.
 TEST_F(TruckMenu, DrivePlaysTheMarkedLevelUntilAnotherIsTapped) {
   settings::set_int(_DataManager::_currentLevelNoPrefKey, 0);

@@ -31,7 +31,7 @@ TEST_P(EveryTruckLevel, IsDrivenToItsFinishWhichOpensTheNextAndPays) {
   const int level = GetParam();
   EXPECT_PLAYS(ride_level(level, "ride trace") + fmt::format(R"(until log Level Pass Called
                                                                 wait 2.5
-                                                                expect stored LevelsUnlocked = {}
+                                                                expect stored TruckLevelsUnlocked = {}
                                                                 expect stored Coins = {})",
                                                              level + 1, pass_reward),
                "--scene Gameplay");
@@ -40,11 +40,12 @@ TEST_P(EveryTruckLevel, IsDrivenToItsFinishWhichOpensTheNextAndPays) {
 // Holding the gas and nothing else wins the easy levels and loses every later one, which leaves the next locked.
 TEST_P(EveryTruckLevel, IsWonOnTheGasAloneOnlyWhileItIsEasy) {
   const int level = GetParam();
-  const Outcome outcome = play(ride_level(level, "ride throttle\nwait 2.5\nget LevelsUnlocked"), "--scene Gameplay");
+  const Outcome outcome =
+      play(ride_level(level, "ride throttle\nwait 2.5\nget TruckLevelsUnlocked"), "--scene Gameplay");
   ASSERT_EQ(outcome.status, 0) << outcome.tail();
   const bool is_easy = !needs_skill[level];
   EXPECT_EQ(outcome.output.find("ride: finished") != std::string::npos, is_easy) << outcome.tail();
-  EXPECT_EQ(outcome.output.find(fmt::format("get: LevelsUnlocked = {}", level + 1)) != std::string::npos, is_easy)
+  EXPECT_EQ(outcome.output.find(fmt::format("get: TruckLevelsUnlocked = {}", level + 1)) != std::string::npos, is_easy)
       << outcome.tail();
 }
 

@@ -40,7 +40,7 @@ TEST_F(Storage, TheFirstDataManagerStaysAndKeepsEachValuesRule) {
 
   data.LevelsUnlocked = 5;
   data.LevelsUnlocked = 3;
-  EXPECT_EQ(settings::get_int("LevelsUnlocked"), 5);
+  EXPECT_EQ(settings::get_int(_DataManager::_levelsUnlockedPrefKey), 5);
   settings::set_int("Timer_Booster", 2);
   EXPECT_TRUE(data.UseTimeBooster);
   EXPECT_EQ(data.SceneName.get(), "Menu");

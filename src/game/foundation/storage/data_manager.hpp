@@ -15,7 +15,8 @@ class _DataManager final : public Behaviour {
   static constexpr std::string_view _loadNoPrefKey = "LoadNo";
   static constexpr std::string_view _highScorePref = "HighScore";
   static constexpr std::string_view _currentCarNoPrefKey = "CurrentCarNo";
-  static constexpr std::string_view _levelsUnlockedPrefKey = "LevelsUnlocked";
+  static constexpr std::string_view _levelsUnlockedPrefKey =
+      "TruckLevelsUnlocked";  // not the classic menu's "LevelsUnlocked"
   static constexpr std::string_view _rateUsPrefsKey = "Rate Us";
   static constexpr std::string_view BuyPlayer = "Owned";
   static constexpr std::string_view ENEMYDAMAGE_MULTIPLIER_PREFS = "EnemyDamage_Multiplier";
@@ -25,7 +26,7 @@ class _DataManager final : public Behaviour {
   static constexpr std::string_view USE_SHIELDBOOSTER_PREFS = "Shield_Booster";
   static constexpr std::string_view COINS_PREFS = "Coins";
   static constexpr std::string_view CARS_PREFS = "Cars";
-  static constexpr std::string_view CASH_PREFS = "Cash";
+  static constexpr std::string_view CASH_PREFS = "TruckCash";  // not the classic menu's "Cash"
   static constexpr std::string_view Life_PREFS = "Life";
   static constexpr std::string_view BONUS = "BONUS_";
   static constexpr std::string_view _totalBonusPrefs = "Total_Bonus_Given";
