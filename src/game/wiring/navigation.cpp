@@ -32,11 +32,13 @@ void ScreenSetRouter::enter(const std::string& name) {
   loading::LoadTheLevel("Menu");
 }
 
-// The hub shares these with the older sets, which must not leave it another level's target, silence or bike.
+// The hub shares these with the older sets, which must not leave it another level's target, silence, stopped clock or
+// bike.
 void ScreenSetRouter::to_hub() {
   leave();
   LevelselectionPage::CurrentLevel = 1;
   audio::set_listener_volume(1);
+  game_time::set_scale(1);
   settings::set_int(_DataManager::_currentCarNoPrefKey, BikeUpgrade::current_bike - 1);
   loading::LoadTheLevel(std::string{hub_scene});
 }

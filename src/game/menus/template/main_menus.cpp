@@ -5,12 +5,9 @@
 #include "game/foundation/template/sound_players.hpp"
 #include "game/garage/template/vehicle_selection.hpp"
 #include "game/level_play/template/hud.hpp"
-#include "game/menus/pages/level_grid.hpp"
 #include "game/menus/template/level_selection.hpp"
-#include "game/riding/bike_spawner.hpp"
 #include "game/services/ads/ad_scheduler.hpp"
 #include "game/services/ads/ad_triggers.hpp"
-#include "game/wiring/navigation.hpp"
 
 namespace game {
 namespace {
@@ -32,8 +29,7 @@ _UIController* ui_controller_of_ui(Ref<_UIController>& cached, bool test_plainly
 
 }  // namespace
 
-static const Register<MenuManager, MainMenuViewPresenter, CharacterSelectionViewPresenter, MyMenu, TruckSetExit>
-    registered;
+static const Register<MenuManager, MainMenuViewPresenter, CharacterSelectionViewPresenter, MyMenu> registered;
 
 void MenuManager::describe(Reflection<MenuManager>& r) {
   using M = MenuManager;
@@ -268,17 +264,6 @@ void MyMenu::Exit() {
   log::debug("in exit");
   exitOn = false;
   screen::quit();
-}
-
-void TruckSetExit::describe(Reflection<TruckSetExit>& r) { r.action("to_hub", &TruckSetExit::to_hub); }
-
-// The hub's rides read these, and the truck screens change them.
-void TruckSetExit::to_hub() {
-  LevelselectionPage::CurrentLevel = 1;
-  audio::set_listener_volume(1);
-  game_time::set_scale(1);
-  settings::set_int(_DataManager::_currentCarNoPrefKey, BikeUpgrade::current_bike - 1);
-  ScreenSetRouter::to_hub();
 }
 
 }  // namespace game

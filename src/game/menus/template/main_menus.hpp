@@ -111,11 +111,4 @@ class MyMenu final : public Behaviour {
   bool has_chosen_ = false;
 };
 
-/// The way from the truck screens back to the hub, which first puts back what the hub relies on.
-class TruckSetExit final : public Behaviour {
- public:
-  static void describe(Reflection<TruckSetExit>& r);
-  static void to_hub();
-};
-
 }  // namespace game
