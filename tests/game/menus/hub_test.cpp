@@ -1,5 +1,6 @@
 #include "support/hub_test.hpp"
 
+#include "game/editor/pages/level_board.hpp"
 #include "game/garage/hub/store_page.hpp"
 #include "game/level_play/ride/level_controller.hpp"
 #include "game/menus/hub/hub_controller.hpp"
@@ -82,6 +83,30 @@ TEST_F(Hub, TheStoreReopensOnThePageLastSeen) {
   EXPECT_EQ(store.Slider->local_position(), store.pagePoses[1]->local_position());
   EXPECT_TRUE(store.prvNxtBtns[0]->is_active());
   EXPECT_FALSE(store.prvNxtBtns[1]->is_active());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The board of other players' levels has nothing to play until a level's data has come: its "Play" says so by
+// looking switched off, beside the notice.
+TEST_F(Hub, ABoardLevelWithoutItsDataCannotBePlayed) {
+  enter_hub();
+  the<Menu_Korvane>().OpenUserLevels();
+  wait(1.5f);
+  SliderControlVertical& board = the<SliderControlVertical>();
+  const auto play = [] { return object("Detail").find_child("Play")->require<Button>().interactable; };
+  board.OpenLevel(object("Level1"));
+  wait(0.2f);
+  EXPECT_FALSE(play());
+  EXPECT_THAT(board.dataErrorText->text, HasSubstr("Data not available"));
+
+  board.CreatedLevelsData({}, 1);
+  board.OpenLevel(object("Level1"));
+  EXPECT_TRUE(play());
 }
 
 }  // namespace

@@ -75,23 +75,30 @@ TEST_F(RaceResult, AWinCountsUpAPrizeThatIsNotPaid) {
   EXPECT_EQ(AllMenuController_Korvane::startwithPage, 3);
 }
 
-TEST_F(RaceResult, ALossShowsNoPrizeAndARematchWantsTheFeeInTheWallet) {
+// A rematch is entered as the race was, whatever the wallet holds: the fee is never charged.
+TEST_F(RaceResult, ALossShowsNoPrizeAndARematchIsFreeAsTheRaceWas) {
   panel().Open(false);
   EXPECT_EQ(panel().OpponentText->text, "Winner");
   EXPECT_FALSE(panel().Prize->is_active());
 
   const int loads = scenes::loads_completed();
   panel().Rematch();
-  wait(1);
-  EXPECT_TRUE(shows("StorePage"));
   EXPECT_FALSE(panel().RematchButton->interactable);
-  EXPECT_EQ(scenes::loads_completed(), loads);
+  wait(1);
+  EXPECT_FALSE(shows("StorePage"));
+  EXPECT_EQ(scenes::loads_completed(), loads + 1);
+  EXPECT_EQ(StoreManager::GET_COINS(), 50);
+}
 
-  StoreManager::SET_COINS(5000);
+TEST_F(RaceResult, ARaceThatCouldNotBeEnteredHasNoRematch) {
+  SelectMultiPlayerWorld::PayToPlay[1] = 200000;
+  panel().Open(false);
+  const int loads = scenes::loads_completed();
   panel().Rematch();
   wait(1);
-  EXPECT_EQ(scenes::loads_completed(), loads + 1);
-  EXPECT_EQ(StoreManager::GET_COINS(), 5000);
+  SelectMultiPlayerWorld::PayToPlay[1] = 5000;
+  EXPECT_TRUE(shows("StorePage"));
+  EXPECT_EQ(scenes::loads_completed(), loads);
 }
 
 }  // namespace

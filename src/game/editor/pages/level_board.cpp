@@ -91,7 +91,12 @@ void SliderControlVertical::OpenLevel(Ref<Object> butn) {
 void SliderControlVertical::refreshpage() {
   const auto line = [this](int index) -> std::string& { return child_of(*levelBoard, index).require<Text>().text; };
   line(4) = fmt::format("Level {}", currentlevel_editor);
-  if (has_index(levels_, currentlevel_editor - 1)) {
+  const bool has_data = has_index(levels_, currentlevel_editor - 1);
+  // Without the level's data, "Play" would lead nowhere: it looks switched off beside the notice that says why.
+  if (Object* play = levelBoard->find_child("Play")) {
+    if (auto* button = play->get_below<Button>(Search::all)) button->interactable = has_data;
+  }
+  if (has_data) {
     const LVO& level = levels_[currentlevel_editor - 1];
     line(1) = level.levelname;
     line(2) = level.uname;

@@ -28,6 +28,8 @@ void SelectMultiPlayerWorld::describe(Reflection<SelectMultiPlayerWorld>& r) {
 
 int SelectMultiPlayerWorld::selected_fee() { return fee_of(SelectWorld_QX::selectedWorld); }
 
+bool SelectMultiPlayerWorld::can_enter(int world) { return fee_of(world) <= entry_credit; }
+
 void SelectMultiPlayerWorld::on_enable() {
   show_free_cash_badge();
   RacePage::on_enable();
@@ -40,7 +42,7 @@ void SelectMultiPlayerWorld::show_free_cash_badge() const {
 }
 
 void SelectMultiPlayerWorld::SelectWorld(int worldNo) {
-  if (fee_of(worldNo) > entry_credit) {
+  if (!can_enter(worldNo)) {
     StorePageRef->Open();
     return log::error("Not enough coins , Open store{}", entry_credit);
   }

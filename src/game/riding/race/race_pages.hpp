@@ -34,6 +34,9 @@ class SelectMultiPlayerWorld final : public RacePage {
   /// 0 for a world that is no race.
   static int fee_of(int world) { return entry(PayToPlay, world - first_world); }
   static int selected_fee();
+  /// The one entry test of a race and of its rematch: a fee is measured against a stand-in for the wallet, never
+  /// the wallet itself, since no coins change hands.
+  static bool can_enter(int world);
 
   void SelectWorld(int worldNo);
   void OpenWoldSelection();

@@ -1,16 +1,16 @@
 #include "game/riding/race/race_result.hpp"
 
 #include "game/foundation/flow/loading_screen.hpp"
-#include "game/garage/coin_wallet.hpp"
 #include "game/garage/hub/store_page.hpp"
 #include "game/menus/hub/hub_controller.hpp"
+#include "game/menus/hub/world_page.hpp"
 
 namespace game {
 namespace {
 
 constexpr float winner_scale = 1.2f;
 
-bool can_cover_fee() { return StoreManager::GET_COINS() >= SelectMultiPlayerWorld::selected_fee(); }
+bool can_cover_fee() { return SelectMultiPlayerWorld::can_enter(SelectWorld_QX::selectedWorld); }
 
 }  // namespace
 
