@@ -134,6 +134,19 @@ TEST_F(Ui, AListThatIsShownTakesUpAMoveBeforeItsFirstFrame) {
   EXPECT_NEAR(the<Slider>().value(), 0.25f, 1e-3);
 }
 
+TEST_F(Ui, AListShowsItsBarOnlyWhileThereIsSomethingToScroll) {
+  load_canvas(R"x(<object name="Bar" at="300 0" size="20 200"><Slider vertical="true"/></object>
+    <object size="200"><Mask/><ScrollList content="Rows" bar="Bar"/>
+      <object name="Rows" size="0"><Grid cell="200 100" columns="1"/>
+        <repeat count="2"><object name="Row{i}" size="200 100"/></repeat>
+      </object></object>)x");
+  frames();
+  EXPECT_FALSE(object("Bar").is_active()) << "two rows fit the view";
+  clone(object("Row0"), {.parent = &object("Rows")});
+  frames(2);
+  EXPECT_TRUE(object("Bar").is_active());
+}
+
 TEST_F(Ui, TogglesAndTextFieldsHandOnTheirValues) {
   load_canvas(
       R"x(<object name="T" at="-300 0" size="100"><Toggle on_mark="Tick" changed="Probe.flag(?)"/><object name="Tick"/></object>

@@ -125,7 +125,11 @@ void ScrollList::update() {
   if (placed_ && along != *placed_) scrolled_ = vertical ? along - unscrolled : unscrolled - along, speed_ = 0;
   scrolled_ = std::clamp(scrolled_ + speed_, 0.f, room);
   speed_ = dragged_ ? speed_ : speed_ * fling_decay;
-  if (bar) bar->set_value(bar_value_ = room > 0 ? scrolled_ / room : 0);
+  if (bar) {
+    bar->set_value(bar_value_ = room > 0 ? scrolled_ / room : 0);
+    // A bar over a list that fits its view would offer a scroll that goes nowhere.
+    bar->object().set_active(room > 0);
+  }
 
   along = vertical ? unscrolled + scrolled_ : unscrolled - scrolled_;
   content->object().set_local_position(place);
