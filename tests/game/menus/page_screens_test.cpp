@@ -217,9 +217,14 @@ TEST_F(BikePage, ABikeIsBoughtWithExactlyItsPriceAndRiddenAtTheNextTap) {
   EXPECT_EQ(text_of("Wallet/Amount"), "0");
   EXPECT_TRUE(shows("BikePage")) << "the page stays on the bike";
 
+  EXPECT_FALSE(shows("NotEnough"));
   page.Next();
   page.ShowLevelSelection();
   EXPECT_EQ(settings::get_string("Bike3"), "Lock") << "no coins are left for the third";
+  EXPECT_TRUE(shows("NotEnough")) << "the player is told why nothing was bought";
+  tap(Key::escape);
+  EXPECT_FALSE(shows("NotEnough"));
+  EXPECT_TRUE(shows("BikePage")) << "the back key closes the popup alone";
   page.Prev();
   page.ShowLevelSelection();
   EXPECT_TRUE(shows("LevelPage"));
