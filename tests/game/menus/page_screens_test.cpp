@@ -89,6 +89,7 @@ TEST_F(PageScreens, OnlyAnUnlockedLevelIsStarted) {
   for (const int locked : {3, 0}) the<LevelselectionPage>().SelectLevel(locked);
   frames(2);
   EXPECT_EQ(LevelselectionPage::CurrentLevel, 1);
+  EXPECT_TRUE(shows("LockedLevel")) << "the player is told why nothing starts";
   EXPECT_FALSE(shows("Loading"));
   EXPECT_NE(scenes::active_name(), "InGame");
   EXPECT_THAT(errors, Contains(HasSubstr("no level 0")));
