@@ -10,6 +10,7 @@
 #include "game/menus/hub/world_page.hpp"
 #include "game/menus/pages/level_grid.hpp"
 #include "game/menus/pages/page_switcher.hpp"
+#include "game/menus/pages/sound_page.hpp"
 #include "game/riding/bike_spawner.hpp"
 #include "game/services/popups/page_popups.hpp"
 #include "game/wiring/navigation.hpp"
@@ -242,6 +243,10 @@ using PagePopups = PageScreens;
 TEST_F(PagePopups, TheyHideThemselvesAndTheRatingFollowsTheStars) {
   open_set();
   for (const auto* popup : {"RatePopup", "SharePopup", "MenuAd", "CoinsAdded"}) EXPECT_FALSE(shows(popup)) << popup;
+  EXPECT_EQ(RatePage::instance.get(), &the<RatePage>());
+  EXPECT_EQ(SharePage::instance.get(), &the<SharePage>());
+  EXPECT_EQ(MenuAdPage::instance.get(), &the<MenuAdPage>());
+  EXPECT_EQ(CoinsAddedPopUp::instance.get(), &the<CoinsAddedPopUp>());
   RatePage& rate = the<RatePage>();
   rate.Open();
   EXPECT_TRUE(shows("RatePopup"));
