@@ -10,6 +10,7 @@
 #include "game/menus/hub/world_page.hpp"
 #include "game/menus/pages/level_grid.hpp"
 #include "game/menus/pages/page_switcher.hpp"
+#include "game/menus/pages/sound_page.hpp"
 #include "game/riding/bike_spawner.hpp"
 #include "game/services/popups/page_popups.hpp"
 #include "game/wiring/navigation.hpp"
@@ -89,6 +90,7 @@ TEST_F(PageScreens, OnlyAnUnlockedLevelIsStarted) {
   for (const int locked : {3, 0}) the<LevelselectionPage>().SelectLevel(locked);
   frames(2);
   EXPECT_EQ(LevelselectionPage::CurrentLevel, 1);
+  EXPECT_TRUE(shows("LockedLevel")) << "the player is told why nothing starts";
   EXPECT_FALSE(shows("Loading"));
   EXPECT_NE(scenes::active_name(), "InGame");
   EXPECT_THAT(errors, Contains(HasSubstr("no level 0")));
@@ -217,9 +219,14 @@ TEST_F(BikePage, ABikeIsBoughtWithExactlyItsPriceAndRiddenAtTheNextTap) {
   EXPECT_EQ(text_of("Wallet/Amount"), "0");
   EXPECT_TRUE(shows("BikePage")) << "the page stays on the bike";
 
+  EXPECT_FALSE(shows("NotEnough"));
   page.Next();
   page.ShowLevelSelection();
   EXPECT_EQ(settings::get_string("Bike3"), "Lock") << "no coins are left for the third";
+  EXPECT_TRUE(shows("NotEnough")) << "the player is told why nothing was bought";
+  tap(Key::escape);
+  EXPECT_FALSE(shows("NotEnough"));
+  EXPECT_TRUE(shows("BikePage")) << "the back key closes the popup alone";
   page.Prev();
   page.ShowLevelSelection();
   EXPECT_TRUE(shows("LevelPage"));
@@ -236,6 +243,10 @@ using PagePopups = PageScreens;
 TEST_F(PagePopups, TheyHideThemselvesAndTheRatingFollowsTheStars) {
   open_set();
   for (const auto* popup : {"RatePopup", "SharePopup", "MenuAd", "CoinsAdded"}) EXPECT_FALSE(shows(popup)) << popup;
+  EXPECT_EQ(RatePage::instance.get(), &the<RatePage>());
+  EXPECT_EQ(SharePage::instance.get(), &the<SharePage>());
+  EXPECT_EQ(MenuAdPage::instance.get(), &the<MenuAdPage>());
+  EXPECT_EQ(CoinsAddedPopUp::instance.get(), &the<CoinsAddedPopUp>());
   RatePage& rate = the<RatePage>();
   rate.Open();
   EXPECT_TRUE(shows("RatePopup"));

@@ -15,7 +15,7 @@ void UpgradePage::describe(Reflection<UpgradePage>& r) {
   using U = UpgradePage;
   r.field("AllUpgrades", &U::AllUpgrades).field("UpgradeLocks", &U::UpgradeLocks).field("PlayText", &U::PlayText);
   r.field("NextBtn", &U::NextBtn).field("PreBtn", &U::PreBtn).field("UpgradeSet", &U::UpgradeSet);
-  r.field("Cam", &U::Cam).field("Target", &U::Target);
+  r.field("Cam", &U::Cam).field("Target", &U::Target).field("short_of_coins", &U::short_of_coins);
   r.action("Open", &U::Open).action("Close", &U::Close).action("Next", &U::Next).action("Prev", &U::Prev);
   r.action("ShowLevelSelection", &U::ShowLevelSelection).action("ShowMenu", &U::ShowMenu);
   r.action("AssignLocks", &U::AssignLocks);
@@ -89,7 +89,10 @@ void UpgradePage::ShowLevelSelection() {
     return;
   }
   if (!has_index(StoreManager::BikeUnlock, Index)) return;
-  if (!StoreManager::CHECK_AND_DEDUCTCOINS(StoreManager::BikeCost[Index])) return;
+  if (!StoreManager::CHECK_AND_DEDUCTCOINS(StoreManager::BikeCost[Index])) {
+    if (short_of_coins) short_of_coins->show();
+    return;
+  }
   settings::set_string(StoreManager::BikeUnlock[Index], owned);
   AssignLocks();
   if (UpdateMyCoins::Obj) UpdateMyCoins::Obj->UpdateCoins();

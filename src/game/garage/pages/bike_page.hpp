@@ -22,6 +22,8 @@ class UpgradePage final : public Behaviour {
   int Index = 0;       ///< of the bike on show, from 0
   Ref<Object> NextBtn, PreBtn, UpgradeSet, Cam;
   Ref<Object> Target;  ///< what `Cam` keeps looking at, if set
+  /// Shown when the wallet cannot pay for the bike on show, so that a tap on the price is never met with silence.
+  Ref<Object> short_of_coins;
 
   static void describe(Reflection<UpgradePage>& r);
 
@@ -29,7 +31,7 @@ class UpgradePage final : public Behaviour {
   void Close();
   void Next();
   void Prev();
-  /// Rides the bike on show when it is owned, and else buys it if the wallet holds enough.
+  /// Rides the bike on show when it is owned, and else buys it if the wallet holds enough, or says that it does not.
   void ShowLevelSelection();
   void ShowMenu();
   void AssignLocks();

@@ -23,7 +23,7 @@ static const Register<LevelselectionPage> registered;
 
 void LevelselectionPage::describe(Reflection<LevelselectionPage>& r) {
   using L = LevelselectionPage;
-  r.field("LevelsParent", &L::LevelsParent);
+  r.field("LevelsParent", &L::LevelsParent).field("locked_notice", &L::locked_notice);
   r.action("Open", &L::Open).action("Close", &L::Close).action("AssignLocks", &L::AssignLocks);
   r.action("ShowMenu", &L::ShowMenu).action("ShowUpgradePage", &L::ShowUpgradePage);
   r.action("SelectLevel", &L::SelectLevel);
@@ -63,7 +63,10 @@ void LevelselectionPage::ShowUpgradePage() {
 
 void LevelselectionPage::SelectLevel(int Index) {
   if (Index < 1) return log::error("There is no level {} on the grid", Index);
-  if (Index > settings::get_int(StoreManager::LEVELS_UNLOCK)) return;
+  if (Index > settings::get_int(StoreManager::LEVELS_UNLOCK)) {
+    if (locked_notice) locked_notice->show();
+    return;
+  }
   log::debug("Selected level {}", Index);
   CurrentLevel = Index;
   Track::choose_world(grid_world);

@@ -15,6 +15,8 @@ class LevelselectionPage final : public Behaviour {
   int totallevels = 0;
   /// The unlock count while the grid is laid out, and 0 otherwise.
   int unlokedlevelcount = 0;
+  /// Shown when a locked level is tapped, which starts nothing.
+  Ref<Object> locked_notice;
 
   static void describe(Reflection<LevelselectionPage>& r);
 

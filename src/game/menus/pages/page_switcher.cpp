@@ -1,61 +1,19 @@
 #include "game/menus/pages/page_switcher.hpp"
 
-#include "game/garage/coin_wallet.hpp"
 #include "game/garage/pages/bike_page.hpp"
 #include "game/level_play/pages/level_pages.hpp"
 #include "game/level_play/ride/level_controller.hpp"
 #include "game/menus/hub/main_menu.hpp"
 #include "game/menus/pages/level_grid.hpp"
 #include "game/menus/pages/loading_page.hpp"
+#include "game/menus/pages/sound_page.hpp"
 
 namespace game {
-namespace {
 
-constexpr std::string_view sound_on = "true", sound_off = "false";
-
-}  // namespace
-
-static const Register<MenuPage, SettingPage, UIManager> registered;
+static const Register<MenuPage, UIManager> registered;
 
 void MenuPage::describe(Reflection<MenuPage>& r) {
   r.action("Open", &MenuPage::Open).action("Close", &MenuPage::Close);
-}
-
-void SettingPage::describe(Reflection<SettingPage>& r) {
-  using S = SettingPage;
-  r.field("SoundTxt", &S::SoundTxt);
-  r.action("Open", &S::Open).action("Close", &S::Close).action("CheckSound", &S::CheckSound);
-  r.action("OnSoundClick", &S::OnSoundClick).action("ShowMenu", &S::ShowMenu).action("MoreGames", &S::MoreGames);
-}
-
-void SettingPage::on_start() {
-  if (!settings::has(StoreManager::ISPLAYING_SOUND)) settings::set_string(StoreManager::ISPLAYING_SOUND, sound_on);
-  CheckSound();
-}
-
-void SettingPage::Open() {
-  object().show();
-  CheckSound();
-}
-
-void SettingPage::CheckSound() {
-  const std::string stored = settings::get_string(StoreManager::ISPLAYING_SOUND);
-  if (stored != sound_on && stored != sound_off) return;
-  const bool is_on = stored == sound_on;
-  if (SoundTxt) SoundTxt->text = is_on ? "SOUND OFF" : "SOUND ON";
-  audio::set_listener_volume(is_on ? 1 : 0);
-}
-
-void SettingPage::OnSoundClick() {
-  const std::string stored = settings::get_string(StoreManager::ISPLAYING_SOUND);
-  if (stored == sound_on) settings::set_string(StoreManager::ISPLAYING_SOUND, sound_off);
-  if (stored == sound_off) settings::set_string(StoreManager::ISPLAYING_SOUND, sound_on);
-  CheckSound();
-  log::debug("Code for OnSoundClick :::");
-}
-
-void SettingPage::ShowMenu() {
-  if (UIManager::Obj) UIManager::Obj->ShowMenuPage();
 }
 
 void UIManager::describe(Reflection<UIManager>& r) {
@@ -85,29 +43,17 @@ void UIManager::on_start() {
   }
 }
 
-void UIManager::ShowMenuPage() {
+template <class Page>
+void UIManager::show_alone(Page& page, bool with_score) {
   HideAll();
-  Totalscore->hide();
-  _menupage->Open();
+  Totalscore->set_active(with_score);
+  page.Open();
 }
 
-void UIManager::ShowUpgradePage() {
-  HideAll();
-  Totalscore->show();
-  _upgradepage->Open();
-}
-
-void UIManager::ShowLevelSelectionPage() {
-  HideAll();
-  Totalscore->show();
-  _levelselectionpage->Open();
-}
-
-void UIManager::ShowSettingPage() {
-  HideAll();
-  Totalscore->show();
-  _settingpage->Open();
-}
+void UIManager::ShowMenuPage() { show_alone(*_menupage, false); }
+void UIManager::ShowUpgradePage() { show_alone(*_upgradepage, true); }
+void UIManager::ShowLevelSelectionPage() { show_alone(*_levelselectionpage, true); }
+void UIManager::ShowSettingPage() { show_alone(*_settingpage, true); }
 
 void UIManager::ShowLoadingPage() {
   Totalscore->hide();

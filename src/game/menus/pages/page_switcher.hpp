@@ -7,6 +7,7 @@ namespace game {
 
 class LevelselectionPage;
 class LoadingPage;
+class SettingPage;
 class UpgradePage;
 
 class MenuPage final : public Behaviour {
@@ -15,26 +16,6 @@ class MenuPage final : public Behaviour {
 
   void Open() { object().show(); }
   void Close() { object().hide(); }
-};
-
-/// The sound switch, stored as "true" or "false". It must start before the switcher hides it, so that the stored
-/// choice holds from the moment the menu appears.
-class SettingPage final : public Behaviour {
- public:
-  Ref<Text> SoundTxt;  ///< names what a press does
-
-  static void describe(Reflection<SettingPage>& r);
-
-  void Open();
-  void Close() { object().hide(); }
-  /// Any stored value but "true" and "false" is left as it is.
-  void CheckSound();
-  void OnSoundClick();
-  void ShowMenu();
-  void MoreGames() {}
-
- private:
-  void on_start() override;
 };
 
 class UIManager final : public Behaviour {
@@ -61,6 +42,8 @@ class UIManager final : public Behaviour {
  private:
   void on_create() override;
   void on_start() override;
+  template <class Page>
+  void show_alone(Page& page, bool with_score);
 };
 
 }  // namespace game

@@ -82,21 +82,7 @@ void Pro_Bike::on_physics_step() {
 
   ApplyLocalPositionToVisuals(front);
   ApplyLocalPositionToVisuals(rear);
-
-  // The travel sets the swing arm's angle in degrees: written into the rotation's raw x component, as a shortcut
-  // might, it would fling the arm half round at the first bump.
-  Vec3 swing = rearPendulumn->local_euler();
-  swing.x = meshRearWheel->local_position().y * swing_per_travel + swing_offset;
-  rearPendulumn->set_local_euler(swing);
-  rearPendRotation = rearPendulumn->local_rotation();
-
-  temPos = suspensionFront_down->local_position();
-  temPos.y = meshFrontWheel->local_position().y - fork_leg_drop;
-  suspensionFront_down->set_local_position(temPos);
-  Vec3 wheel = meshFrontWheel->local_position();
-  wheel.z += (temPos.y + fork_rake_base) / fork_rake_share;
-  meshFrontWheel->set_local_position(wheel);
-
+  follow_suspension();
   show_drive(colours::black);
 
   const float speed = glm::length(body.velocity());
@@ -119,6 +105,22 @@ void Pro_Bike::on_physics_step() {
   }
 
   if (input::key_held(Key::r)) ResetBike();
+}
+
+void Pro_Bike::follow_suspension() {
+  // The travel sets the swing arm's angle in degrees: written into the rotation's raw x component, as a shortcut
+  // might, it would fling the arm half round at the first bump.
+  Vec3 swing = rearPendulumn->local_euler();
+  swing.x = meshRearWheel->local_position().y * swing_per_travel + swing_offset;
+  rearPendulumn->set_local_euler(swing);
+  rearPendRotation = rearPendulumn->local_rotation();
+
+  temPos = suspensionFront_down->local_position();
+  temPos.y = meshFrontWheel->local_position().y - fork_leg_drop;
+  suspensionFront_down->set_local_position(temPos);
+  Vec3 wheel = meshFrontWheel->local_position();
+  wheel.z += (temPos.y + fork_rake_base) / fork_rake_share;
+  meshFrontWheel->set_local_position(wheel);
 }
 
 void Pro_Bike::read_touches() {

@@ -69,6 +69,8 @@ class Pro_Bike final : public Behaviour {
   void on_start() override;
   void on_physics_step() override;
 
+  /// Swings the rear arm and slides the fork's lower legs after the wheels' meshes.
+  void follow_suspension();
   void read_touches();
   void drive();
   void show_drive(Colour rear);

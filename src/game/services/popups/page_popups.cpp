@@ -24,15 +24,10 @@ static const Register<RatePage, SharePage, MenuAdPage, CoinsAddedPopUp, CoinsSta
 
 void RatePage::describe(Reflection<RatePage>& r) {
   using R = RatePage;
-  r.base<SelfHidingPopup>().field("PopUp", &R::PopUp).field("FillStars", &R::FillStars);
+  r.base<SelfHidingPopup<R>>().field("PopUp", &R::PopUp).field("FillStars", &R::FillStars);
   r.field("RateBtn", &R::RateBtn).field("ThankYouBtn", &R::ThankYouBtn).field("Desc", &R::Desc);
   r.action("Open", &R::Open).action("StarClick", &R::StarClick).action("ThankYouClick", &R::ThankYouClick);
   r.action("RateClick", &R::RateClick);
-}
-
-void RatePage::on_create() {
-  instance = this;
-  SelfHidingPopup::on_create();
 }
 
 void RatePage::Open() {
@@ -58,13 +53,8 @@ void RatePage::ThankYouClick() {
 
 void SharePage::describe(Reflection<SharePage>& r) {
   using S = SharePage;
-  r.base<SelfHidingPopup>().field("PopUp", &S::PopUp).field("CloseBtn", &S::CloseBtn).field("Desc", &S::Desc);
+  r.base<SelfHidingPopup<S>>().field("PopUp", &S::PopUp).field("CloseBtn", &S::CloseBtn).field("Desc", &S::Desc);
   r.action("Open", &S::Open).action("ShareClick", &S::ShareClick);
-}
-
-void SharePage::on_create() {
-  instance = this;
-  SelfHidingPopup::on_create();
 }
 
 void SharePage::Open() {
@@ -79,13 +69,8 @@ void SharePage::ShareClick() {
 
 void MenuAdPage::describe(Reflection<MenuAdPage>& r) {
   using M = MenuAdPage;
-  r.base<SelfHidingPopup>().field("MenuAdImg", &M::MenuAdImg).field("CloseBtn", &M::CloseBtn);
+  r.base<SelfHidingPopup<M>>().field("MenuAdImg", &M::MenuAdImg).field("CloseBtn", &M::CloseBtn);
   r.action("Open", &M::Open).action("MenuAdClick", &M::MenuAdClick).action("SetMenuAdTexture", &M::SetMenuAdTexture);
-}
-
-void MenuAdPage::on_create() {
-  instance = this;
-  SelfHidingPopup::on_create();
 }
 
 void MenuAdPage::showMenuAd() {
@@ -97,13 +82,8 @@ void MenuAdPage::showMenuAd() {
 
 void CoinsAddedPopUp::describe(Reflection<CoinsAddedPopUp>& r) {
   using C = CoinsAddedPopUp;
-  r.base<SelfHidingPopup>().field("PopUp", &C::PopUp).field("CloseBtn", &C::CloseBtn);
+  r.base<SelfHidingPopup<C>>().field("PopUp", &C::PopUp).field("CloseBtn", &C::CloseBtn);
   r.field("Desc", &C::Desc).field("RewardDesc", &C::RewardDesc).action("WatchVideoClick", &C::WatchVideoClick);
-}
-
-void CoinsAddedPopUp::on_create() {
-  instance = this;
-  SelfHidingPopup::on_create();
 }
 
 void CoinsStatus::on_enable() {

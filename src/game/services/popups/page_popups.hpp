@@ -6,20 +6,25 @@
 // itself as it is created, so a scene holds them active, and a later call can show them.
 namespace game {
 
-/// A popup that hides itself as it is created.
+/// A popup that hides itself as it is created. The last one created of each kind is its `instance`.
+template <class Self>
 class SelfHidingPopup : public Behaviour {
  public:
+  static inline Ref<Self> instance;
+
   static void describe(Reflection<SelfHidingPopup>& r) { r.action("Close", &SelfHidingPopup::Close); }
   void Close() { object().hide(); }
 
- protected:
-  void on_create() override { object().hide(); }
+ private:
+  void on_create() override {
+    instance = static_cast<Self*>(this);
+    object().hide();
+  }
 };
 
 /// Asks for stars. Fewer than four offer a thank-you, which records the rating; more offer a rate button.
-class RatePage final : public SelfHidingPopup {
+class RatePage final : public SelfHidingPopup<RatePage> {
  public:
-  static inline Ref<RatePage> instance;
   /// Told once a rating is recorded.
   static inline Event<> RateSuccessCallBack;
   static constexpr std::string_view rated_key = "IsRated";
@@ -36,15 +41,11 @@ class RatePage final : public SelfHidingPopup {
   void StarClick(int StarCount);
   void ThankYouClick();
   void RateClick() {}
-
- private:
-  void on_create() override;
 };
 
 /// Its `Open` only plays the entrance: the scene shows it first.
-class SharePage final : public SelfHidingPopup {
+class SharePage final : public SelfHidingPopup<SharePage> {
  public:
-  static inline Ref<SharePage> instance;
   static constexpr std::string_view shared_key = "IsFBShared";
 
   Ref<Object> PopUp, CloseBtn;
@@ -54,16 +55,11 @@ class SharePage final : public SelfHidingPopup {
 
   void Open();
   void ShareClick();
-
- private:
-  void on_create() override;
 };
 
 /// A full-screen picture of the scene's own, which nothing in the game brings up.
-class MenuAdPage final : public SelfHidingPopup {
+class MenuAdPage final : public SelfHidingPopup<MenuAdPage> {
  public:
-  static inline Ref<MenuAdPage> instance;
-
   Ref<Image> MenuAdImg;
   Ref<Object> CloseBtn;
 
@@ -75,24 +71,18 @@ class MenuAdPage final : public SelfHidingPopup {
   void SetMenuAdTexture() {}
 
  private:
-  void on_create() override;
   void showMenuAd();
 };
 
 /// A notice of coins added, which nothing in the game brings up.
-class CoinsAddedPopUp final : public SelfHidingPopup {
+class CoinsAddedPopUp final : public SelfHidingPopup<CoinsAddedPopUp> {
  public:
-  static inline Ref<CoinsAddedPopUp> instance;
-
   Ref<Object> PopUp, CloseBtn;
   Ref<Text> Desc, RewardDesc;
 
   static void describe(Reflection<CoinsAddedPopUp>& r);
 
   void WatchVideoClick() {}
-
- private:
-  void on_create() override;
 };
 
 /// Holds a coin label, its own text unless the scene gives one.
