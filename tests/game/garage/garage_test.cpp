@@ -100,6 +100,8 @@ TEST_F(Garage, OnlyTheChosenCategoryAndItemAreMarked) {
 }
 
 TEST_F(Garage, ThePreviewShowsOneBikeAndEachChosenGarment) {
+  PlayerPrefManager::setIntArrayVal("totalPacksUnlocked_QX", {1, 1, 1, 1, 1, 0, 1, 1, 1, 1});
+  PlayerPrefManager::setIntArrayVal("shirtsUnlocked_QX", {1, 1, 0, 1, 1, 1, 1, 1, 1, 1});
   choose("Pack", 6);
   choose("Jersey", 3);
   choose("Bike", 8);
@@ -115,20 +117,80 @@ TEST_F(Garage, TheSecondItemBlocksTheRideUntilItIsUnlockedForNothing) {
   choose("Bike", 2);
   EXPECT_EQ(garage().itemPriceTxt2->text, "Connect \n to unlock");
   EXPECT_TRUE(garage().isItemLocked());
+  EXPECT_TRUE(shows("ConnectAlert"));
   EXPECT_FALSE(shows("StorePage"));
 
   garage().buy2ndBike();
+  EXPECT_FALSE(shows("ConnectAlert"));
   EXPECT_FALSE(garage().isItemLocked());
   EXPECT_EQ(StoreManager::GET_COINS(), 50);
   wait(1.1f);
   EXPECT_TRUE(garage().coinshare_pop->is_active());
 }
 
-TEST_F(Garage, AChangeOfCategoryTakesTheOldOfferAway) {
+TEST_F(Garage, ALockedItemThatIsNotRiddenIsOfferedOrItsPriceExplained) {
+  StoreManager::SET_COINS(300);
+  choose("Helmet", 5);
+  EXPECT_TRUE(garage().isItemLocked());
+  EXPECT_TRUE(shows("BuyAlert"));
+  EXPECT_FALSE(shows("StorePage"));
+  garage().BuyItemNo();
+
+  garage().chooseItem(9);
+  EXPECT_TRUE(garage().isItemLocked());
+  EXPECT_FALSE(shows("BuyAlert"));
+  EXPECT_TRUE(shows("StorePage"));
+}
+
+// A category opens on what will be ridden, whatever was last tried on in another one.
+TEST_F(Garage, AChangeOfCategoryShowsTheRiddenItemAndNoOtherOffer) {
+  PlayerPrefManager::setIntArrayVal("totalPacksUnlocked_QX", {1, 1, 0, 1, 1, 1, 1, 1, 1, 1});
+  const struct {
+    const char* tried;
+    int item;
+    const char *then, *marked, *name;  // no name to check when empty
+  } switches[] = {
+      {"Bike", 2, "Helmet", "Item1", ""},
+      {"Helmet", 4, "Bike", "Item1", "Stingray VZR"},
+      {"Jersey", 2, "Pack", "Item1", "SpeedRay Pack"},
+      {"Pack", 3, "Helmet", "Item3", ""},
+      {"Helmet", 6, "Pack", "Item3", "Fire Pack"},
+      {"Pants", 5, "Jersey", "Item3", ""},
+  };
+  for (const auto& [tried, item, then, marked, name] : switches) {
+    SCOPED_TRACE(std::string{tried} + " to " + then);
+    choose(tried, item);
+    garage().SelectCategory(then);
+    EXPECT_FALSE(garage().buy_offer->is_active());
+    EXPECT_FALSE(garage().connect_offer->is_active());
+    EXPECT_FALSE(garage().coinImg->is_active());
+    EXPECT_EQ(garage().itemPriceTxt2->text, "");
+    EXPECT_FALSE(garage().isItemLocked());
+    EXPECT_FALSE(shows("ConnectAlert") || shows("BuyAlert") || shows("StorePage"));
+    frames();
+    EXPECT_TRUE(the<Button>(marked).chosen_mark->is_active());
+    if (*name) {
+      EXPECT_EQ(garage()._NameTxt->text, name);
+    }
+  }
+  EXPECT_THAT(on_show(), ElementsAre("Bike3", "jersy3", "Helmet3", "pant3"));
+}
+
+TEST_F(Garage, AMixedOutfitIsNoPackAndAReopenedGarageKeepsIt) {
+  PlayerPrefManager::setIntArrayVal("helmetsUnlocked_QX", {1, 1, 1, 0, 1, 1, 1, 1, 1, 1});
   choose("Helmet", 4);
-  EXPECT_TRUE(garage().buy_offer->is_active());
-  garage().SelectCategory("Bike");
-  EXPECT_FALSE(garage().buy_offer->is_active());
+  choose("Bike", 7);
+  garage().SelectCategory("Pack");
+  frames();
+  for (int item = 1; item <= 10; ++item) EXPECT_FALSE(the<Button>("Item" + to_text(item)).chosen_mark->is_active());
+  EXPECT_EQ(garage()._NameTxt->text, "Stingray VZR");
+
+  garage().SelectCategory("Helmet");
+  page().OpenLvlSelection();
+  page().Open();
+  EXPECT_EQ(ridden(), (Outfit{1, 1, 4, 1}));
+  EXPECT_THAT(on_show(), ElementsAre("Bike1", "jersy1", "Helmet4", "pant1"));
+  EXPECT_FALSE(garage().isItemLocked());
 }
 
 TEST_F(Garage, DamagedLocksReadAsLockedAndStayUntilAnUnlock) {

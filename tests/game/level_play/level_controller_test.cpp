@@ -3,12 +3,14 @@
 #include "game/garage/coin_wallet.hpp"
 #include "game/level_play/pages/level_pages.hpp"
 #include "game/level_play/ride/controls_help.hpp"
+#include "game/level_play/ride/end_panels.hpp"
 #include "game/menus/hub/level_page.hpp"
 #include "game/menus/hub/main_menu.hpp"
 #include "game/menus/hub/world_page.hpp"
 #include "game/menus/pages/level_grid.hpp"
 #include "game/riding/bike.hpp"
 #include "game/services/daily/daily_challenge.hpp"
+#include "game/services/popups/unlock_popups.hpp"
 #include "support/game_test.hpp"
 
 namespace game {
@@ -100,6 +102,23 @@ TEST_F(Ride, ALevelWithoutATargetPassesAndPaysByItsNumber) {
   EXPECT_EQ(the<Text>("Bonus").text, "+coins");
   EXPECT_TRUE(object("DailyBadge").is_active());
   EXPECT_FALSE(DailyChallengeTimer::DailyChallangeActive);
+}
+
+TEST_F(Ride, TheFailTitleStaysThroughTripsIntoTheSkipPopup) {
+  begin();
+  object("Failed").show();
+  const std::string title = the<LevelFail_Korvane>().textToShow->text;
+  EXPECT_THAT(LevelFail_Korvane::failText, Contains(title));
+  auto& skip = the<SkipLevel_QX>();
+  for (int trip = 0; trip < 8; ++trip) {
+    object("Failed").hide();
+    skip.Open();
+    frames();
+    skip.Close();
+    frames();
+    EXPECT_TRUE(object("Failed").is_active());
+    EXPECT_EQ(the<LevelFail_Korvane>().textToShow->text, title) << trip;
+  }
 }
 
 TEST_F(Ride, TheControlsHelpShowsOnceInARunAndNotInARace) {

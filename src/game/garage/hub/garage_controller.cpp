@@ -43,6 +43,7 @@ void UpgradeController_QX::describe(Reflection<UpgradeController_QX>& r) {
   r.field("BuyAlert", &Self::BuyAlert).field("coinshare_pop", &Self::coinshare_pop);
   r.field("nxtBtn", &Self::nxtBtn).field("PrevBtn", &Self::PrevBtn).field("lock_marks", &Self::lock_marks);
   r.field("buy_offer", &Self::buy_offer).field("connect_offer", &Self::connect_offer);
+  r.field("connect_question", &Self::connect_question);
   r.action("SelectCategory", &Self::SelectCategory).action("chooseItem", &Self::chooseItem);
   r.action("NextItem", &Self::NextItem).action("PrevItem", &Self::PrevItem);
   r.action("showBuyAlert", &Self::showBuyAlert).action("BuyItemYes", &Self::BuyItemYes);
@@ -70,9 +71,36 @@ void UpgradeController_QX::SelectCategory(const std::string& name) {
   show_category();
   bikeDetails->set_active(covers(currentCategoryIndex, catalogue::bike));
   SetScrolValToStart();
-  mark_chosen(typeButtons, -1);
-  // The price on show is still the other category's.
-  show_offer(Offer::none);
+  // Else the offer and the play test would still be the other category's item.
+  show_ridden();
+}
+
+void UpgradeController_QX::show_ridden() {
+  BikeUpgrade_Menu& preview = *bikeUpgradeRef;
+  preview.current_bikeMenu = BikeUpgrade::current_bike;
+  preview.current_jacketMenu = BikeUpgrade::current_jacket;
+  preview.current_helmetMenu = BikeUpgrade::current_helmet;
+  preview.current_pantMenu = BikeUpgrade::current_pant;
+  preview.show_choice();
+  // The ride shows the stored bike, which a restart would leave different from the one on show.
+  settings::set_int(_DataManager::_currentCarNoPrefKey, BikeUpgrade::current_bike - 1);
+  currentItemSelectedIndex = 0;
+  const int ridden = ridden_item();
+  mark_chosen(typeButtons, ridden - 1);
+  // A mixed outfit is no pack: the panel then tells of its bike.
+  if (currentCategoryIndex == catalogue::pack && ridden != 0) {
+    UpdateSpecs(ridden, catalogue::names2);
+  } else if (covers(currentCategoryIndex, catalogue::bike)) {
+    UpdateSpecs(BikeUpgrade::current_bike, catalogue::names1);
+  }
+  show_offer(Offer::none, 0);
+}
+
+int UpgradeController_QX::ridden_item() const {
+  const std::array outfit{BikeUpgrade::current_bike, BikeUpgrade::current_jacket, BikeUpgrade::current_helmet,
+                          BikeUpgrade::current_pant};
+  if (currentCategoryIndex != catalogue::pack) return entry(outfit, currentCategoryIndex);
+  return std::ranges::all_of(outfit, [&](int item) { return item == outfit[0]; }) ? outfit[0] : 0;
 }
 
 void UpgradeController_QX::show_category() {
@@ -127,20 +155,20 @@ void UpgradeController_QX::UpdateSpecs(int numm, const catalogue::Names& names) 
 
 void UpgradeController_QX::checkLokStatsAndShowPrices(int index) {
   const Offer offer = !is_locked(index) ? Offer::none : index == catalogue::connect_item ? Offer::connect : Offer::buy;
+  show_offer(offer, index);
+  if (offer == Offer::none) UpdateOrgBikeVals();
+}
+
+void UpgradeController_QX::show_offer(Offer offer, int item) {
   show_on(*playButton, entry(plyButtonsSkins, static_cast<int>(offer)));
-  show_offer(offer);
+  buy_offer->set_active(offer == Offer::buy);
+  connect_offer->set_active(offer == Offer::connect);
   coinImg->set_active(offer == Offer::buy);
   if (offer == Offer::connect) {
     itemPriceTxt2->text = "Connect \n to unlock";
   } else {
-    itemPriceTxt->text = itemPriceTxt2->text = offer == Offer::buy ? to_text(price_of(index)) : "";
+    itemPriceTxt->text = itemPriceTxt2->text = offer == Offer::buy ? to_text(price_of(item)) : "";
   }
-  if (offer == Offer::none) UpdateOrgBikeVals();
-}
-
-void UpgradeController_QX::show_offer(Offer offer) {
-  buy_offer->set_active(offer == Offer::buy);
-  connect_offer->set_active(offer == Offer::connect);
 }
 
 void UpgradeController_QX::UpdateOrgBikeVals() {
@@ -177,7 +205,12 @@ bool UpgradeController_QX::isItemLocked() {
   const int item = currentItemSelectedIndex;
   if (!is_locked(item)) return false;
   log::debug("{} : in lock {}", item, price_of(item));
-  if (item != catalogue::connect_item) {
+  // A ride that does not start says why, by offering the item.
+  if (item == catalogue::connect_item) {
+    connect_question->show();
+  } else if (StoreManager::GET_COINS() >= price_of(item)) {
+    showBuyAlert();
+  } else {
     log::debug(" No sufficientCoins show Store");
     storePageRef->Open();
   }
@@ -195,6 +228,7 @@ void UpgradeController_QX::BuyItemYes() {
 
 void UpgradeController_QX::buy2ndBike() {
   BuyAlert->hide();
+  connect_question->hide();
   unlock(catalogue::connect_item);
   after(1, &UpgradeController_QX::openSharepop);
 }

@@ -44,6 +44,7 @@ class UpgradeController_QX final : public Behaviour {
   Ref<Slider> scroll;
   Group lock_marks;  ///< one on each item button
   Ref<Object> buy_offer, connect_offer;
+  Ref<Object> connect_question;  ///< asked when the item to be unlocked by connecting is to be ridden
 
   int currentCategoryIndex = catalogue::pack;
   std::string currentSelection{selections[catalogue::pack]};
@@ -55,14 +56,16 @@ class UpgradeController_QX final : public Behaviour {
 
   static void describe(Reflection<UpgradeController_QX>& r);
 
-  /// Chooses no item.
+  /// Chooses no item: the category opens on what will be ridden.
   void SelectCategory(const std::string& name);
+  /// Undoes what was only tried on and marks the item of the category shown that will be ridden.
+  void show_ridden();
   void chooseItem(int numb);
   void NextItem() { start(step_cursor(1)); }
   void PrevItem() { start(step_cursor(-1)); }
   void CheckPNBtnsStatus();
   void checkLokStatsAndShowPrices(int index);
-  /// The test before a ride; a locked item with a price opens the store.
+  /// The test before a ride. A locked item is offered instead, or the store tells how to earn its price.
   bool isItemLocked();
   std::string_view getCurrentCategoryKey() const;
   void getLocksStatus();
@@ -88,7 +91,9 @@ class UpgradeController_QX final : public Behaviour {
   void record_choice(int numb);
   void UpdateSpecs(int numm, const catalogue::Names& names);
   void UpdateOrgBikeVals();
-  void show_offer(Offer offer);
+  void show_offer(Offer offer, int item);
+  /// The item of the category shown that will be ridden; 0 for a pack when the outfit is mixed.
+  int ridden_item() const;
   void show_locks();
   void unlock(int item);
   void SetScrolValToStart() { scroll->set_value(0); }

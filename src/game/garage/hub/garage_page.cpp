@@ -42,10 +42,10 @@ void UpgradePage_Korvane::on_enable() {
 
 void UpgradePage_Korvane::Open() {
   object().show();
-  const int bike = upgradeCtrScriptRef->bikeUpgradeRef->current_bikeMenu;
-  log::debug("Open Upgrade Page {}", bike);
+  log::debug("Open Upgrade Page {}", upgradeCtrScriptRef->bikeUpgradeRef->current_bikeMenu);
   show_workshop(true, upgradeCamPos->pose());
-  upgradeCtrScriptRef->chooseItem(bike);
+  // Choosing the bike's number would dress a rider left in another category in that number's helmet or jersey.
+  upgradeCtrScriptRef->show_ridden();
   upgradeCtrScriptRef->CheckPNBtnsStatus();
 }
 

@@ -110,7 +110,7 @@ void LevelFail_Korvane::on_enable() {
   game_time::set_scale(1);
   slide_in(objectsType1, Axis::x, -val, sliding);
   grow_in(objectsType2, growing);
-  if (textToShow) textToShow->text = dice().pick(failText);
+  if (textToShow && !std::exchange(title_drawn_, true)) textToShow->text = dice().pick(failText);
 }
 
 }  // namespace game

@@ -67,6 +67,9 @@ class LevelFail_Korvane final : public EndPanel {
 
  private:
   void on_enable() override;
+
+  /// A ride fails once: the panel shown again after a popup keeps its title.
+  bool title_drawn_ = false;
 };
 
 }  // namespace game
