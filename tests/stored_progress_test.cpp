@@ -51,6 +51,37 @@ ride
 until scene NewLevelComplete
 )";
 
+/// A new level gets a piece and is saved, then a second piece and is saved over.
+constexpr std::string_view build_and_save = R"(until scene MENU_KORVANE
+wait 1
+tap call Menu_Korvane.OpenUserLevels
+wait 1.5
+tap call UserLevels_QX.OpenCreatedLvlPop
+wait 1.5
+tap call CreatedLevels_QX.OpenCreateNewPop
+wait 1.5
+tap object Field
+type Ann
+tap call CreateNewLevel_QX.OpenEditor
+tap call CreateNewLevel_QX.Closeseethetut
+until scene LevelEditor
+wait 1.5
+tap object InventoryObj2
+wait 0.5
+tap object SubButton0
+tap 800 450
+wait 0.5
+tap object Save
+wait 0.5
+tap object InventoryObj3
+wait 0.5
+tap object SubButton0
+tap 1000 450
+wait 0.5
+tap object Save
+wait 1
+)";
+
 /// What a stored key holds, as the driver prints it.
 std::string stored(const fs::path& data, std::string_view key) {
   const Outcome outcome = play(fmt::format("get {}\n", key), fmt::format("--data '{}'", data.string()));
@@ -74,13 +105,20 @@ void kill_after(std::string_view script, const fs::path& data, int milliseconds)
                   data.string(), program("skarvo-drive"), milliseconds / 1000.0));
 }
 
+/// How long the script takes to play on the settings in that folder, in milliseconds.
+int milliseconds_to_play(std::string_view script, const fs::path& data) {
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_PLAYS(script, fmt::format("--data '{}'", data.string()));
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+}
+
+int milliseconds_to_play(std::string_view script) { return milliseconds_to_play(script, ScratchFolder{}.path()); }
+
 // The purchase takes the coins and gives the pack in one frame, and the win pays and opens the next level in one.
 TEST(StoredProgress, AKillAtAnyMomentOfBuyingAndWinningLeavesNoStepHalfMade) {
   const ScratchFolder whole_data;
-  const auto started = std::chrono::steady_clock::now();
-  EXPECT_PLAYS(buy_and_win, fmt::format("--data '{}'", whole_data.path().string()));
-  const int whole_run = static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+  const int whole_run = milliseconds_to_play(buy_and_win, whole_data.path());
   const Progress won = progress_in(whole_data.path());
   const std::string missing_pack = "get: totalPacksUnlocked_QX missing", one_level = "get: levelsUnlocked_WA missing";
   const std::vector<Progress> allowed{{"get: STORECOINS missing", missing_pack, one_level},
@@ -101,6 +139,36 @@ TEST(StoredProgress, AKillAtAnyMomentOfBuyingAndWinningLeavesNoStepHalfMade) {
     seen.insert(found);
   }
   EXPECT_GE(seen.size(), 2u) << "every kill landed at the same step";
+}
+
+// A level is listed in the same frame as it is stored, and a save over it replaces it whole.
+TEST(StoredProgress, AKillWhileSavingALevelLeavesEveryListedLevelWhole) {
+  // Most of the run is the way to the editor: the kills fall from a little before the first save to the end.
+  const int whole_run = milliseconds_to_play(build_and_save);
+  const int to_first_save = milliseconds_to_play(build_and_save.substr(0, build_and_save.find("tap object Save")));
+  const auto pieces_in = [](const std::string& level) {
+    return std::ranges::count(level, '<') - 2;  // between <levels> and </levels>, one element a piece
+  };
+
+  Random random;
+  std::set<long> piece_counts;
+  for (int kill = 0; kill < 25; ++kill) {
+    const ScratchFolder data;
+    const int after = random.whole(to_first_save * 9 / 10, whole_run);
+    kill_after(build_and_save, data.path(), after);
+    const std::string listed = stored(data.path(), "createulevels");
+    const std::string code = listed.substr(listed.rfind(' ') + 1);
+    if (!listed.starts_with("get: createulevels = ") || code.empty()) {
+      piece_counts.insert(-1);  // killed before the first save
+      continue;
+    }
+    const std::string level = stored(data.path(), code);
+    ASSERT_THAT(level, HasSubstr("<levels")) << "killed after " << after << " ms: " << code << " holds " << level;
+    ASSERT_THAT(level, HasSubstr("</levels>")) << "killed after " << after << " ms";
+    piece_counts.insert(pieces_in(level));
+  }
+  EXPECT_THAT(piece_counts, testing::IsSubsetOf({-1L, 1L, 2L}));
+  EXPECT_GE(piece_counts.size(), 2u) << "every kill landed at the same step";
 }
 
 // Each copy writes only the keys that it has changed, so neither undoes what the other stored.
