@@ -52,20 +52,7 @@ until scene NewLevelComplete
 )";
 
 /// A new level gets a piece and is saved, then a second piece and is saved over.
-constexpr std::string_view build_and_save = R"(until scene MENU_KORVANE
-wait 1
-tap call Menu_Korvane.OpenUserLevels
-wait 1.5
-tap call UserLevels_QX.OpenCreatedLvlPop
-wait 1.5
-tap call CreatedLevels_QX.OpenCreateNewPop
-wait 1.5
-tap object Field
-type Ann
-tap call CreateNewLevel_QX.OpenEditor
-tap call CreateNewLevel_QX.Closeseethetut
-until scene LevelEditor
-wait 1.5
+const std::string build_and_save = std::string{to_created_levels} + std::string{into_a_new_level} + R"(
 tap object InventoryObj2
 wait 0.5
 tap object SubButton0

@@ -46,21 +46,7 @@ class LevelShelfServer : public LoopbackServer {
 
 /// Makes a level in the editor with one piece, rides it there and publishes it. Answers what the driver printed.
 Outcome make_and_publish(const std::string& options) {
-  return play(R"(until scene MENU_KORVANE
-                 wait 2
-                 tap call Menu_Korvane.OpenUserLevels
-                 wait 1.5
-                 tap call UserLevels_QX.OpenCreatedLvlPop
-                 wait 1.5
-                 tap call CreatedLevels_QX.OpenCreateNewPop
-                 wait 1.5
-                 tap object Field
-                 type Ann
-                 tap call CreateNewLevel_QX.OpenEditor
-                 wait 1
-                 tap call CreateNewLevel_QX.Closeseethetut
-                 until scene LevelEditor
-                 wait 4
+  return play(std::string{to_created_levels} + std::string{into_a_new_level} + R"(
                  tap object InventoryObj2
                  wait 1
                  tap object SubButton

@@ -24,6 +24,26 @@ Outcome play(std::string_view script, std::string_view options = "");
 /// options. It stops at the first part that fails; the outcome holds the output of every part played.
 Outcome play_journey(std::string_view journey, const std::filesystem::path& data);
 
+/// The start of a script that goes from the title to the created levels.
+inline constexpr std::string_view to_created_levels = R"(until scene MENU_KORVANE
+wait 2
+tap call Menu_Korvane.OpenUserLevels
+wait 1.5
+tap call UserLevels_QX.OpenCreatedLvlPop
+wait 1.5
+)";
+
+/// Goes on from the created levels into the editor, on a new level of Ann's, past the tutorial's offer.
+inline constexpr std::string_view into_a_new_level = R"(tap call CreatedLevels_QX.OpenCreateNewPop
+wait 1.5
+tap object Field
+type Ann
+tap call CreateNewLevel_QX.OpenEditor
+tap call CreateNewLevel_QX.Closeseethetut
+until scene LevelEditor
+wait 2
+)";
+
 }  // namespace game
 
 /// Plays the script and fails the test, showing the output's end, unless every command worked.

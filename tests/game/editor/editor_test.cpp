@@ -161,24 +161,9 @@ std::string last_saved(const Outcome& outcome) {
 }
 
 TEST(EditorJourney, ALevelIsBuiltRiddenSavedAndFoundAgainUnchanged) {
-  const std::string to_created_levels = R"(
-      until scene MENU_KORVANE
-      wait 2
-      tap call Menu_Korvane.OpenUserLevels
-      wait 1.5
-      tap call UserLevels_QX.OpenCreatedLvlPop
-      wait 1.5)";
   const ScratchFolder data;
   const std::string options = fmt::format("--data '{}'", data.path().string());
-  const std::string built = last_saved(play(to_created_levels + R"(
-      tap call CreatedLevels_QX.OpenCreateNewPop
-      wait 1.5
-      tap object Field
-      type Ann
-      tap call CreateNewLevel_QX.OpenEditor
-      tap call CreateNewLevel_QX.Closeseethetut
-      until scene LevelEditor
-      wait 4
+  const std::string built = last_saved(play(std::string{to_created_levels} + std::string{into_a_new_level} + R"(
       tap object InventoryObj8
       wait 1
       tap object SubButton0
@@ -206,7 +191,7 @@ TEST(EditorJourney, ALevelIsBuiltRiddenSavedAndFoundAgainUnchanged) {
   EXPECT_THAT(built, testing::MatchesRegex("Saving XML=<levels skyno='3_1'><el name='Long1' xx='2[34][.0-9]*' "
                                            "yy='-2[.0-9]*' rotz='1[0-9][.0-9]*' /></levels>"));
 
-  EXPECT_EQ(built, last_saved(play(to_created_levels + R"(
+  EXPECT_EQ(built, last_saved(play(std::string{to_created_levels} + R"(
       tap call prevCreated.EditLevel
       until scene LevelEditor
       wait 4
