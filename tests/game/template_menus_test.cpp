@@ -101,21 +101,43 @@ TEST_F(TruckMenu, ALevelSendsThePlayerBackToTheLevelPanelOnce) {
   EXPECT_TRUE(is_open("Main") && !is_open("Levels"));
 }
 
+// One press does one thing: the press that closes a popup leaves the exit panel where it is.
 TEST_F(TruckMenu, TheBackKeyClosesPanelsOrLeavesOnTwoPressesWithinThreeSeconds) {
+  const auto exit_is_away = [] { return glm::distance(object("Exit").position(), object("Away").position()) < 1; };
   open();
   object("Settings").show();
   press_back();
   EXPECT_FALSE(is_open("Settings"));
-  EXPECT_FALSE(screen::state.quit_requested);
   wait(0.5f);
-  EXPECT_GT(glm::distance(object("Exit").position(), object("Away").position()), 100.f);
+  EXPECT_TRUE(exit_is_away());
   press_back();
-  wait(4);
+  wait(0.5f);
+  EXPECT_FALSE(exit_is_away());
+  EXPECT_FALSE(screen::state.quit_requested);
+  wait(3.5f);
   press_back();
   EXPECT_FALSE(screen::state.quit_requested);
   wait(1);
   press_back();
   EXPECT_TRUE(screen::state.quit_requested);
+}
+
+// Like the menu's other popups, the exit panel dims and blocks the main panel while it is up.
+TEST_F(TruckMenu, TheExitPanelBlocksTheMainPanelWhileItIsUp) {
+  settings::set_int(_DataManager::_splashVideo, 1);
+  enter("MyMenu");
+  const auto reaches_bonus = [] {
+    const Control* hit = ui::control_at(object("Bonus").require<Widget>().screen_rect().centre());
+    return hit && hit->object().is_within(object("Bonus"));
+  };
+  ASSERT_TRUE(reaches_bonus());
+  press_back();
+  wait(0.5f);
+  EXPECT_FALSE(reaches_bonus());
+  tap(object("Stay").require<Widget>().screen_rect().centre());
+  wait(0.5f);
+  EXPECT_TRUE(reaches_bonus());
+  EXPECT_FALSE(screen::state.quit_requested);
 }
 
 TEST_F(TruckMenu, BeforeThePrivacyNoticeIsAcceptedTheBackKeyOnlyCounts) {

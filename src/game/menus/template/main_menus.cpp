@@ -1,5 +1,6 @@
 #include "game/menus/template/main_menus.hpp"
 
+#include "game/foundation/flow/page.hpp"
 #include "game/foundation/storage/data_manager.hpp"
 #include "game/foundation/template/managers.hpp"
 #include "game/foundation/template/sound_players.hpp"
@@ -53,8 +54,12 @@ void MenuManager::on_enable() {
   game_time::set_scale(1);
 }
 
+// The panel comes on the release of a press that found the main panel uncovered: the press that closes a popup over it
+// does only that. This runs before the menu's own back step, which closes the popups on the press.
 void MenuManager::on_frame() {
-  if (!input::key_released(Key::escape) || !_mainMenu_Panel || !_mainMenu_Panel->object().is_active()) return;
+  const bool on_main = _mainMenu_Panel && _mainMenu_Panel->object().is_active();
+  if (input::key_pressed(Key::escape)) back_found_main_ = on_main && !is_covered(_mainMenu_Panel->object());
+  if (!input::key_released(Key::escape) || !std::exchange(back_found_main_, false) || !on_main) return;
   _AdsManager::show_Menu_Ads();
   if (Exit_Panel && _sampleCanvasPosition) {
     move_to(*Exit_Panel, {.xyz = _sampleCanvasPosition->position(), .time = exit_panel_time});

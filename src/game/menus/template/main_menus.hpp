@@ -39,6 +39,8 @@ class MenuManager final : public Behaviour {
   void on_create() override;
   void on_enable() override;
   void on_frame() override;
+
+  bool back_found_main_ = false;
 };
 
 /// The main panel of the truck menu.
