@@ -5,6 +5,7 @@
 #include "game/garage/template/vehicle_selection.hpp"
 #include "game/menus/template/level_selection.hpp"
 #include "game/menus/template/main_menus.hpp"
+#include "game/services/template/daily_bonus.hpp"
 #include "support/game_test.hpp"
 
 namespace game {
@@ -138,6 +139,18 @@ TEST_F(TruckMenu, TheExitPanelBlocksTheMainPanelWhileItIsUp) {
   wait(0.5f);
   EXPECT_TRUE(reaches_bonus());
   EXPECT_FALSE(screen::state.quit_requested);
+}
+
+// The main panel's coins follow a claimed daily bonus at once, as the level panel's and the store's do.
+TEST_F(TruckMenu, TheMainPanelShowsTheCoinsOfAClaimedBonus) {
+  settings::set_int(_DataManager::_splashVideo, 1);
+  settings::set_string(DailyBonus::GAME_LAST_OPENED, "2000-01-01 00:00:00");
+  enter("MyMenu");
+  ASSERT_TRUE(is_open("BonusPanel"));
+  tap(object("Day1").require<Widget>().screen_rect().centre());
+  frames();
+  EXPECT_EQ(settings::get_int(_DataManager::COINS_PREFS), 100);
+  EXPECT_EQ(the<PlayerSelection>().Earning->text, "100");
 }
 
 TEST_F(TruckMenu, BeforeThePrivacyNoticeIsAcceptedTheBackKeyOnlyCounts) {
