@@ -1,10 +1,13 @@
 #include "game/foundation/effects/endless_tweens.hpp"
 #include "game/foundation/storage/data_manager.hpp"
 #include "game/foundation/template/sound_players.hpp"
+#include "game/garage/template/booster_store.hpp"
 #include "game/garage/template/leftovers.hpp"
 #include "game/garage/template/vehicle_selection.hpp"
 #include "game/menus/template/level_selection.hpp"
 #include "game/menus/template/main_menus.hpp"
+#include "game/menus/template/my_menu.hpp"
+#include "game/menus/template/settings_panel.hpp"
 #include "game/services/template/daily_bonus.hpp"
 #include "support/game_test.hpp"
 

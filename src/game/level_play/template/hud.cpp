@@ -11,10 +11,6 @@ constexpr int pass_reward = 200, fail_reward = 50;
 constexpr float pass_panel_delay = 2, stop_delay = 0.7f, pause_stop_delay = 0.5f, away_time = 0.5f;
 constexpr float loading_delay = 1.5f, cut_scene_seconds = 8;
 
-void play_click() {
-  if (SoundManagers::instance) SoundManagers::instance->PlayClickSound();
-}
-
 void show_ads() {
   if (AdManager::_instance) AdManager::_instance->ShowSequence(0);
 }
@@ -174,7 +170,7 @@ void _UIController::Level_Failed_Functionality() {
 void _UIController::Next_Level() {
   settings::set_int(_DataManager::_currentLevelNoPrefKey, settings::get_int(_DataManager::_currentLevelNoPrefKey) + 1);
   settings::save();
-  play_click();
+  SoundManagers::click();
   settings::set_string(_DataManager::_currentSelection, "Levels");
   settings::save();
   scenes::load("MyMenu");
@@ -201,7 +197,7 @@ void _UIController::RateUs() {
 }
 
 void _UIController::Rateus_Panel_Away() {
-  play_click();
+  SoundManagers::click();
   game_time::set_scale(1);
   slide_off(Rate_US_Panel);
   if (FailPass) {
@@ -213,7 +209,7 @@ void _UIController::Rateus_Panel_Away() {
 
 // The menu button leads back to the truck menu.
 void _UIController::Main_Menu() {
-  play_click();
+  SoundManagers::click();
   if (LoadingImage) LoadingImage->show();
   show_ads();
   scenes::load("MyMenu");
@@ -228,7 +224,7 @@ void _UIController::Restart_Game() {
 
 // Resuming before time has stopped keeps it from stopping.
 void _UIController::Toggle_Pause(bool p_value) {
-  play_click();
+  SoundManagers::click();
   if (p_value) {
     slide_on(pause_panel);
     if (_GameManager::Instance) _GameManager::Instance->currentGameState = eGameState::GamePause;
@@ -350,12 +346,14 @@ Routine ParkingManager::turnOnGameScene() {
   if (MissionManager::instance) MissionManager::instance->nextMission();
 }
 
-_UIController* HUDViewPresenter::mUIController() {
-  if (_ClassExtensions::IsNull(_uiController)) {
-    if (const Object* ui = find_object("UI")) _uiController = ui->get<_UIController>();
+_UIController* _UIController::cached_on_ui(Ref<_UIController>& cache, bool plain_test) {
+  if (plain_test ? _ClassExtensions::IsNull(cache) : !cache) {
+    if (const Object* ui = find_object("UI")) cache = ui->get<_UIController>();
   }
-  return _uiController.get();
+  return cache.get();
 }
+
+_UIController* HUDViewPresenter::mUIController() { return _UIController::cached_on_ui(_uiController, true); }
 
 void OnMouseDownTest::on_press() {
   log::debug("----= {}", object().name());

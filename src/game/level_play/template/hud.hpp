@@ -61,6 +61,9 @@ class _UIController final : public Behaviour {
   std::string rate_link;
 
   static void describe(Reflection<_UIController>& r);
+  /// The controller cached in `cache`, else the one on the object "UI", which is cached. A plain test counts a
+  /// destroyed controller as cached.
+  static _UIController* cached_on_ui(Ref<_UIController>& cache, bool plain_test);
 
   void Level_Passed();
   void Level_Failed();
