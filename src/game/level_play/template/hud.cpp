@@ -9,7 +9,7 @@ namespace {
 
 constexpr int pass_reward = 200, fail_reward = 50;
 constexpr float pass_panel_delay = 2, stop_delay = 0.7f, pause_stop_delay = 0.5f, away_time = 0.5f;
-constexpr float loading_delay = 1.5f, cut_scene_seconds = 8;
+constexpr float loading_delay = 1.5f;
 
 void show_ads() {
   if (AdManager::_instance) AdManager::_instance->ShowSequence(0);
@@ -33,26 +33,7 @@ int objective_of(int level) { return std::clamp(level / 5, 0, 3); }
 
 }  // namespace
 
-static const Register<MainUI_ViewPresenter, LevelComplete_ViewPresenter, Gameover_ViewPresenter,
-                      ObjectivePanel_ViewPresenter, _UIController, MissionManager, ParkingManager, HUDViewPresenter,
-                      OnMouseDownTest>
-    registered;
-
-void MainUI_ViewPresenter::describe(Reflection<MainUI_ViewPresenter>& r) {
-  r.field("Timer_Text", &MainUI_ViewPresenter::Timer_Text).field("LevelText", &MainUI_ViewPresenter::LevelText);
-  r.field("btn_pauseButton", &MainUI_ViewPresenter::btn_pauseButton);
-}
-
-void LevelComplete_ViewPresenter::describe(Reflection<LevelComplete_ViewPresenter>& r) {
-  r.field("next_btn", &LevelComplete_ViewPresenter::next_btn);
-  r.field("restartLevel_btn", &LevelComplete_ViewPresenter::restartLevel_btn);
-  r.field("mainMenu_btn", &LevelComplete_ViewPresenter::mainMenu_btn);
-}
-
-void Gameover_ViewPresenter::describe(Reflection<Gameover_ViewPresenter>& r) {
-  r.field("restartLevel_btn", &Gameover_ViewPresenter::restartLevel_btn);
-  r.field("mainMenu_btn", &Gameover_ViewPresenter::mainMenu_btn);
-}
+static const Register<ObjectivePanel_ViewPresenter, _UIController, HUDViewPresenter, OnMouseDownTest> registered;
 
 void ObjectivePanel_ViewPresenter::describe(Reflection<ObjectivePanel_ViewPresenter>& r) {
   using O = ObjectivePanel_ViewPresenter;
@@ -285,65 +266,6 @@ void _UIController::TimeScaleMethod() {
   log::debug("--- >>> Doing Timescale 0 :D");
   show_banner(false);
   game_time::set_scale(0);
-}
-
-void MissionManager::describe(Reflection<MissionManager>& r) {
-  r.field("Missions", &MissionManager::Missions).field("currentMission", &MissionManager::currentMission);
-  r.field("totalMissions", &MissionManager::totalMissions);
-  r.action("nextMission", &MissionManager::nextMission).action("updateMission", &MissionManager::updateMission);
-}
-
-void MissionManager::on_create() {
-  if (!instance) instance = this;
-}
-
-void MissionManager::on_start() {
-  currentMission = 0;
-  updateMission();
-}
-
-void MissionManager::nextMission() {
-  log::debug("In Current Mission :{}", currentMission);
-  currentMission += 1;
-  updateMission();
-}
-
-void MissionManager::updateMission() {
-  for (int i = 0; i < count_of(Missions); ++i) {
-    if (Missions[i]) Missions[i]->set_active(i == currentMission);
-  }
-  if (currentMission == totalMissions) _EventManager::OnLevelPassed.raise();
-}
-
-void ParkingManager::describe(Reflection<ParkingManager>& r) {
-  r.field("videoPlayer", &ParkingManager::videoPlayer).field("RawImg", &ParkingManager::RawImg);
-  r.field("Passenger", &ParkingManager::Passenger).field("FadeImage", &ParkingManager::FadeImage);
-  r.action("turnOncutScene", &ParkingManager::turnOncutScene);
-}
-
-void ParkingManager::on_create() {
-  if (!instance) instance = this;
-}
-
-void ParkingManager::on_trigger_enter_3d(Collider3D& other) {
-  if (other.tag() == "traffic") log::debug("Do Nothing");
-}
-
-void ParkingManager::turnOncutScene() {
-  for (const Ref<Object>& part : {Ref<Object>{FadeImage ? &FadeImage->object() : nullptr}, videoPlayer, RawImg}) {
-    if (part) part->show();
-  }
-  start(turnOnGameScene());
-}
-
-Routine ParkingManager::turnOnGameScene() {
-  co_await real_seconds(cut_scene_seconds);
-  if (Passenger) Passenger->show();
-  for (const Ref<Object>& part : {videoPlayer, Ref<Object>{FadeImage ? &FadeImage->object() : nullptr}, RawImg}) {
-    if (part) part->hide();
-  }
-  object().hide();
-  if (MissionManager::instance) MissionManager::instance->nextMission();
 }
 
 _UIController* _UIController::cached_on_ui(Ref<_UIController>& cache, bool plain_test) {

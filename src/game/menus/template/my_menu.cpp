@@ -77,7 +77,6 @@ void MyMenu::on_start() {
   const bool music = settings::get_float(_DataManager::_musicSpeed, 1) != 0;
   show_face(MusicOff, MusicOn, music);
   if (SoundManagers::instance) SoundManagers::instance->SetMusic(mixer_level(music));
-  // Read only now: the music step above may have stored it.
   const bool sound = settings::get_float(_DataManager::_soundSpeed, 1) != 0;
   show_face(SoundOff, SoundOn, sound);
   if (SoundManagers::instance) {
