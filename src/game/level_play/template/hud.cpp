@@ -24,10 +24,6 @@ void show_banner(bool shown) {
   }
 }
 
-void add_coins(int amount) {
-  settings::set_int(_DataManager::COINS_PREFS, saturating_add(settings::get_int(_DataManager::COINS_PREFS), amount));
-}
-
 /// The picture for a level: one for each five.
 int objective_of(int level) { return std::clamp(level / 5, 0, 3); }
 
@@ -144,7 +140,7 @@ void _UIController::Level_Failed_Functionality() {
   if (gameOver_panel) slide_on(gameOver_panel->object());
   after(stop_delay, &_UIController::TimeScaleMethod);
   if (SoundManagers::instance) SoundManagers::instance->PlayFail();
-  if (!std::exchange(fail_paid_, true)) add_coins(fail_reward);
+  if (!std::exchange(fail_paid_, true)) _DataManager::add_coins(fail_reward);
   show_ads();
 }
 
@@ -258,7 +254,7 @@ void _UIController::ShowStars() {
   if (Stars) Stars->show();
 }
 
-void _UIController::LevelReward() { add_coins(pass_reward); }
+void _UIController::LevelReward() { _DataManager::add_coins(pass_reward); }
 
 void _UIController::TimeScaleMethod() {
   audio::set_level(std::string{SoundManagers::sound_level}, SoundManagers::level_off);
