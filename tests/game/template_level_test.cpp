@@ -4,6 +4,7 @@
 #include "game/level_play/template/hazards.hpp"
 #include "game/level_play/template/hud.hpp"
 #include "game/level_play/template/level_driver.hpp"
+#include "game/level_play/template/missions.hpp"
 #include "support/game_test.hpp"
 
 namespace game {

@@ -1,10 +1,14 @@
 #include "game/foundation/effects/endless_tweens.hpp"
 #include "game/foundation/storage/data_manager.hpp"
 #include "game/foundation/template/sound_players.hpp"
+#include "game/garage/template/booster_store.hpp"
 #include "game/garage/template/leftovers.hpp"
 #include "game/garage/template/vehicle_selection.hpp"
 #include "game/menus/template/level_selection.hpp"
 #include "game/menus/template/main_menus.hpp"
+#include "game/menus/template/my_menu.hpp"
+#include "game/menus/template/settings_panel.hpp"
+#include "game/services/template/daily_bonus.hpp"
 #include "support/game_test.hpp"
 
 namespace game {
@@ -101,21 +105,55 @@ TEST_F(TruckMenu, ALevelSendsThePlayerBackToTheLevelPanelOnce) {
   EXPECT_TRUE(is_open("Main") && !is_open("Levels"));
 }
 
+// One press does one thing: the press that closes a popup leaves the exit panel where it is.
 TEST_F(TruckMenu, TheBackKeyClosesPanelsOrLeavesOnTwoPressesWithinThreeSeconds) {
+  const auto exit_is_away = [] { return glm::distance(object("Exit").position(), object("Away").position()) < 1; };
   open();
   object("Settings").show();
   press_back();
   EXPECT_FALSE(is_open("Settings"));
-  EXPECT_FALSE(screen::state.quit_requested);
   wait(0.5f);
-  EXPECT_GT(glm::distance(object("Exit").position(), object("Away").position()), 100.f);
+  EXPECT_TRUE(exit_is_away());
   press_back();
-  wait(4);
+  wait(0.5f);
+  EXPECT_FALSE(exit_is_away());
+  EXPECT_FALSE(screen::state.quit_requested);
+  wait(3.5f);
   press_back();
   EXPECT_FALSE(screen::state.quit_requested);
   wait(1);
   press_back();
   EXPECT_TRUE(screen::state.quit_requested);
+}
+
+// Like the menu's other popups, the exit panel dims and blocks the main panel while it is up.
+TEST_F(TruckMenu, TheExitPanelBlocksTheMainPanelWhileItIsUp) {
+  settings::set_int(_DataManager::_splashVideo, 1);
+  enter("MyMenu");
+  const auto reaches_bonus = [] {
+    const Control* hit = ui::control_at(object("Bonus").require<Widget>().screen_rect().centre());
+    return hit && hit->object().is_within(object("Bonus"));
+  };
+  ASSERT_TRUE(reaches_bonus());
+  press_back();
+  wait(0.5f);
+  EXPECT_FALSE(reaches_bonus());
+  tap(object("Stay").require<Widget>().screen_rect().centre());
+  wait(0.5f);
+  EXPECT_TRUE(reaches_bonus());
+  EXPECT_FALSE(screen::state.quit_requested);
+}
+
+// The main panel's coins follow a claimed daily bonus at once, as the level panel's and the store's do.
+TEST_F(TruckMenu, TheMainPanelShowsTheCoinsOfAClaimedBonus) {
+  settings::set_int(_DataManager::_splashVideo, 1);
+  settings::set_string(DailyBonus::GAME_LAST_OPENED, "2000-01-01 00:00:00");
+  enter("MyMenu");
+  ASSERT_TRUE(is_open("BonusPanel"));
+  tap(object("Day1").require<Widget>().screen_rect().centre());
+  frames();
+  EXPECT_EQ(settings::get_int(_DataManager::COINS_PREFS), 100);
+  EXPECT_EQ(the<PlayerSelection>().Earning->text, "100");
 }
 
 TEST_F(TruckMenu, BeforeThePrivacyNoticeIsAcceptedTheBackKeyOnlyCounts) {

@@ -15,4 +15,9 @@ void Page::play_entrance(Entrance drop, Entrance grow) const {
   fade_in(objectsType3, {.time = 1, .stop_first = true});
 }
 
+bool is_covered(const Object& page) {
+  const Object* on_top = ui::object_at(screen::rect().centre());
+  return on_top && !on_top->is_within(page);
+}
+
 }  // namespace game

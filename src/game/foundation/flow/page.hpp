@@ -21,4 +21,8 @@ class Page : public Behaviour {
   void play_entrance(Entrance drop, Entrance grow) const;
 };
 
+/// Whether something that is no part of `page` takes a touch at the middle of the screen: a popup over it, or another
+/// page. A back key that finds its page covered belongs to whatever covers it.
+bool is_covered(const Object& page);
+
 }  // namespace game

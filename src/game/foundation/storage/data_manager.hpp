@@ -67,6 +67,8 @@ class _DataManager final : public Behaviour {
   /// 1 once the privacy notice has been accepted.
   Stored<int> Splash_Video{_splashVideo};
 
+  /// Adds to the template screens' coins, which stop at the largest int.
+  static void add_coins(int amount);
   void SET_BONUS_SHOWN(int bonusId);
   bool IS_BONUS_SHOWN(int bonusId) const;
 

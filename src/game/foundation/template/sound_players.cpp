@@ -6,12 +6,8 @@ namespace game {
 namespace {
 
 constexpr float menu_music_volume = 0.85f, ride_music_volume = 0.4f;
-/// Above this, a level counts as on.
-constexpr float switched_on_above = 0.1f;
 
-float stored_switch_of(float level) { return level > switched_on_above ? 1.f : 0.f; }
-
-void store_switch(std::string_view key, float level) { settings::set_float(key, stored_switch_of(level)); }
+void store_switch(std::string_view key, float level) { settings::set_float(key, SoundManagers::switch_of(level)); }
 
 }  // namespace
 
@@ -34,19 +30,19 @@ void SoundManagers::describe(Reflection<SoundManagers>& r) {
   r.action("Screaming", &S::Screaming);
 }
 
-float SoundManagers::level_of(float stored_switch) { return stored_switch > switched_on_above ? level_on : level_off; }
+float SoundManagers::level_of(float stored_switch) { return is_on(stored_switch) ? level_on : level_off; }
 
 void SoundManagers::on_create() {
   if (!instance) instance = this;
 }
 
+// A stored 0 is off: it reaches the mixer as silence, not as its own value in decibels.
 void SoundManagers::on_start() {
   CheckScene();
   SetMusic(level_of(settings::get_float(_DataManager::_musicSpeed, 1)));
   audio::set_level(std::string{sound_level}, level_of(settings::get_float(_DataManager::_soundSpeed, 1)));
 }
 
-// A stored 0 is off: it reaches the mixer as silence, not as its own value in decibels.
 void SoundManagers::SetMusic(float Value) {
   audio::set_level(std::string{music_level}, Value);
   store_switch(_DataManager::_musicSpeed, Value);
@@ -61,10 +57,8 @@ void SoundManagers::CheckScene() {
   log::debug("Checking Scnee from sound manager");
   SetAllAudiosources();
   log::debug("{}", isMainMenu ? "In Main Menu" : "In Gameplay");
-  MusicAudiosource->clip = isMainMenu ? MenuMusic : GameMusic;
   MusicAudiosource->volume = isMainMenu ? menu_music_volume : ride_music_volume;
-  MusicAudiosource->loop = true;
-  MusicAudiosource->play();
+  loop_music(isMainMenu ? MenuMusic : GameMusic);
 }
 
 void SoundManagers::SetAllAudiosources() {
@@ -73,8 +67,10 @@ void SoundManagers::SetAllAudiosources() {
   SoundsAudiosource = object().add<AudioSource>([](AudioSource& source) { source.group = sound_level; });
 }
 
-void SoundManagers::OkDone() {
-  MusicAudiosource->clip = MenuMusic;
+void SoundManagers::OkDone() { loop_music(MenuMusic); }
+
+void SoundManagers::loop_music(const Asset<Sound>& clip) const {
+  MusicAudiosource->clip = clip;
   MusicAudiosource->loop = true;
   MusicAudiosource->play();
 }

@@ -11,6 +11,7 @@ class SoundManagers final : public Behaviour {
   static constexpr std::string_view music_level = "MusicVol", sound_level = "SoundVol";
   /// The mixer's levels for on and off.
   static constexpr float level_on = 10, level_off = -80;
+  static constexpr float switched_on_above = 0.1f;
 
   /// The first live player; a destroyed one is replaced by the next scene's.
   static inline Ref<SoundManagers> instance;
@@ -23,6 +24,10 @@ class SoundManagers final : public Behaviour {
 
   static void describe(Reflection<SoundManagers>& r);
 
+  /// Whether a level, a slider's share or a stored switch is on: above a tenth.
+  static bool is_on(float value) { return value > switched_on_above; }
+  /// What a switch stores: 1 on, 0 off.
+  static float switch_of(float value) { return is_on(value) ? 1.f : 0.f; }
   /// The mixer level of a stored switch: 1 is on, 0 off.
   static float level_of(float stored_switch);
   /// Both leave the stored switch of the other alone.
@@ -33,6 +38,10 @@ class SoundManagers final : public Behaviour {
   void OkDone();
   void ChangeQuality(bool /*isNext*/) {}
 
+  /// The click of the live player, when there is one.
+  static void click() {
+    if (instance) instance->PlayClickSound();
+  }
   void PlayLevelSelectionSound() { play(LevelSelectionSound); }
   void TimeWarningSound() { play(TimeWarn); }
   void PlayStartGame() { play(GameStartSound); }
@@ -49,6 +58,7 @@ class SoundManagers final : public Behaviour {
   void on_create() override;
   void on_start() override;
   void play(const Asset<Sound>& clip) const;
+  void loop_music(const Asset<Sound>& clip) const;
 };
 
 /// One source for the clicks and jingles of the truck screens' menus.
@@ -63,6 +73,10 @@ class _SoundManager final : public Behaviour {
 
   static void describe(Reflection<_SoundManager>& r);
 
+  /// The button click of the live player, when there is one.
+  static void click() {
+    if (Instance) Instance->Play_ButtonClick_Sound();
+  }
   void Play_ButtonClick_Sound() { play_once(_buttonClickSound); }
   void Objective_Achieved() { play_once(_objectiveAchieved); }
   void ToonToon() { play_once(_toonToonSound); }

@@ -1,8 +1,6 @@
 #include "game/garage/template/vehicle_selection.hpp"
 
 #include "game/foundation/storage/data_manager.hpp"
-#include "game/foundation/template/sound_players.hpp"
-#include "game/menus/template/main_menus.hpp"
 
 namespace game {
 namespace {
@@ -22,10 +20,6 @@ constexpr std::array<Specs, 7> specs{{{0.44f, 0.66f, 0.55f, 0.65f},
 constexpr int last_plain_specs = 11;
 constexpr float plain_spec = 0.77f;
 
-void play_button_click() {
-  if (_SoundManager::Instance) _SoundManager::Instance->Play_ButtonClick_Sound();
-}
-
 void fill_to(const Ref<Image>& bar, float value, float time) {
   if (!bar) return;
   stop_tweens(bar->object());
@@ -38,7 +32,7 @@ void fill_to(const Ref<Image>& bar, float value, float time) {
 
 }  // namespace
 
-static const Register<PlayerSelection, Store_Item, Store_ViewPresenter, CameraRotate> registered;
+static const Register<PlayerSelection, CameraRotate> registered;
 
 void PlayerSelection::describe(Reflection<PlayerSelection>& r) {
   using P = PlayerSelection;
@@ -181,41 +175,6 @@ void PlayerSelection::CharacterToBuy(int index) {
 void PlayerSelection::fire(const std::string& trigger) const {
   const Ref<Object> vehicle = entry(_Player, currentMaterial);
   if (Animator* animator = vehicle ? vehicle->get_below<Animator>() : nullptr) animator->set_trigger(trigger);
-}
-
-void Store_Item::describe(Reflection<Store_Item>& r) {
-  r.field("_type", &Store_Item::_type).field("price", &Store_Item::price);
-}
-
-void Store_ViewPresenter::describe(Reflection<Store_ViewPresenter>& r) {
-  using S = Store_ViewPresenter;
-  r.field("_healthMultiplier", &S::_healthMultiplier).field("_speedMultiplier", &S::_speedMultiplier);
-  r.field("_enemyDamageMultiplier", &S::_enemyDamageMultiplier);
-  r.field("_useShieldBooster", &S::_useShieldBooster).field("_useTimerBooster", &S::_useTimerBooster);
-  r.action("Update_Values", &S::Update_Values).action("BuyBooster", &S::BuyBooster);
-  r.action("On_Back_Pressed", &S::On_Back_Pressed);
-}
-
-void Store_ViewPresenter::Update_Values() {
-  if (!_DataManager::Instance) return;
-  _DataManager& data = *_DataManager::Instance;
-  data.Health_Multiplier = _healthMultiplier;
-  data.Speed_Multiplier = _speedMultiplier;
-  data.EnemyDamage_Multiplier = _enemyDamageMultiplier;
-  data.UseShieldBooster = _useShieldBooster;
-  data.UseTimeBooster = _useTimerBooster;
-}
-
-void Store_ViewPresenter::BuyBooster(Ref<Object> /*obj*/) { play_button_click(); }
-
-void Store_ViewPresenter::On_Back_Pressed() {
-  play_button_click();
-  std::string top;
-  if (MenuManager::Instance && !MenuManager::Instance->_menuStack.empty() && MenuManager::Instance->_menuStack.back()) {
-    top = MenuManager::Instance->_menuStack.back()->name();
-  }
-  log::debug("OnBack pressed: {}", top);
-  if (MenuManager::Instance) MenuManager::Instance->back_from(object());
 }
 
 void CameraRotate::describe(Reflection<CameraRotate>& r) {

@@ -94,7 +94,7 @@ Routine ExplosionEffect::LevelFailed() {
 void GainCoinScript::on_trigger_enter(Collider2D& other) {
   log::debug("{}", other.name());
   if (other.name() != "HeadCollision" && other.name() != "StarCollider") return;
-  settings::set_int(_DataManager::COINS_PREFS, saturating_add(settings::get_int(_DataManager::COINS_PREFS), 1));
+  _DataManager::add_coins(1);
   if (SoundManagers::instance) SoundManagers::instance->sluggerEffect();
   if (Object* parent = object().parent()) parent->hide();
 }

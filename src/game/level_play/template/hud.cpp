@@ -9,11 +9,7 @@ namespace {
 
 constexpr int pass_reward = 200, fail_reward = 50;
 constexpr float pass_panel_delay = 2, stop_delay = 0.7f, pause_stop_delay = 0.5f, away_time = 0.5f;
-constexpr float loading_delay = 1.5f, cut_scene_seconds = 8;
-
-void play_click() {
-  if (SoundManagers::instance) SoundManagers::instance->PlayClickSound();
-}
+constexpr float loading_delay = 1.5f;
 
 void show_ads() {
   if (AdManager::_instance) AdManager::_instance->ShowSequence(0);
@@ -28,35 +24,12 @@ void show_banner(bool shown) {
   }
 }
 
-void add_coins(int amount) {
-  settings::set_int(_DataManager::COINS_PREFS, saturating_add(settings::get_int(_DataManager::COINS_PREFS), amount));
-}
-
 /// The picture for a level: one for each five.
 int objective_of(int level) { return std::clamp(level / 5, 0, 3); }
 
 }  // namespace
 
-static const Register<MainUI_ViewPresenter, LevelComplete_ViewPresenter, Gameover_ViewPresenter,
-                      ObjectivePanel_ViewPresenter, _UIController, MissionManager, ParkingManager, HUDViewPresenter,
-                      OnMouseDownTest>
-    registered;
-
-void MainUI_ViewPresenter::describe(Reflection<MainUI_ViewPresenter>& r) {
-  r.field("Timer_Text", &MainUI_ViewPresenter::Timer_Text).field("LevelText", &MainUI_ViewPresenter::LevelText);
-  r.field("btn_pauseButton", &MainUI_ViewPresenter::btn_pauseButton);
-}
-
-void LevelComplete_ViewPresenter::describe(Reflection<LevelComplete_ViewPresenter>& r) {
-  r.field("next_btn", &LevelComplete_ViewPresenter::next_btn);
-  r.field("restartLevel_btn", &LevelComplete_ViewPresenter::restartLevel_btn);
-  r.field("mainMenu_btn", &LevelComplete_ViewPresenter::mainMenu_btn);
-}
-
-void Gameover_ViewPresenter::describe(Reflection<Gameover_ViewPresenter>& r) {
-  r.field("restartLevel_btn", &Gameover_ViewPresenter::restartLevel_btn);
-  r.field("mainMenu_btn", &Gameover_ViewPresenter::mainMenu_btn);
-}
+static const Register<ObjectivePanel_ViewPresenter, _UIController, HUDViewPresenter, OnMouseDownTest> registered;
 
 void ObjectivePanel_ViewPresenter::describe(Reflection<ObjectivePanel_ViewPresenter>& r) {
   using O = ObjectivePanel_ViewPresenter;
@@ -167,14 +140,14 @@ void _UIController::Level_Failed_Functionality() {
   if (gameOver_panel) slide_on(gameOver_panel->object());
   after(stop_delay, &_UIController::TimeScaleMethod);
   if (SoundManagers::instance) SoundManagers::instance->PlayFail();
-  if (!std::exchange(fail_paid_, true)) add_coins(fail_reward);
+  if (!std::exchange(fail_paid_, true)) _DataManager::add_coins(fail_reward);
   show_ads();
 }
 
 void _UIController::Next_Level() {
   settings::set_int(_DataManager::_currentLevelNoPrefKey, settings::get_int(_DataManager::_currentLevelNoPrefKey) + 1);
   settings::save();
-  play_click();
+  SoundManagers::click();
   settings::set_string(_DataManager::_currentSelection, "Levels");
   settings::save();
   scenes::load("MyMenu");
@@ -201,7 +174,7 @@ void _UIController::RateUs() {
 }
 
 void _UIController::Rateus_Panel_Away() {
-  play_click();
+  SoundManagers::click();
   game_time::set_scale(1);
   slide_off(Rate_US_Panel);
   if (FailPass) {
@@ -213,7 +186,7 @@ void _UIController::Rateus_Panel_Away() {
 
 // The menu button leads back to the truck menu.
 void _UIController::Main_Menu() {
-  play_click();
+  SoundManagers::click();
   if (LoadingImage) LoadingImage->show();
   show_ads();
   scenes::load("MyMenu");
@@ -228,7 +201,7 @@ void _UIController::Restart_Game() {
 
 // Resuming before time has stopped keeps it from stopping.
 void _UIController::Toggle_Pause(bool p_value) {
-  play_click();
+  SoundManagers::click();
   if (p_value) {
     slide_on(pause_panel);
     if (_GameManager::Instance) _GameManager::Instance->currentGameState = eGameState::GamePause;
@@ -281,7 +254,7 @@ void _UIController::ShowStars() {
   if (Stars) Stars->show();
 }
 
-void _UIController::LevelReward() { add_coins(pass_reward); }
+void _UIController::LevelReward() { _DataManager::add_coins(pass_reward); }
 
 void _UIController::TimeScaleMethod() {
   audio::set_level(std::string{SoundManagers::sound_level}, SoundManagers::level_off);
@@ -291,71 +264,14 @@ void _UIController::TimeScaleMethod() {
   game_time::set_scale(0);
 }
 
-void MissionManager::describe(Reflection<MissionManager>& r) {
-  r.field("Missions", &MissionManager::Missions).field("currentMission", &MissionManager::currentMission);
-  r.field("totalMissions", &MissionManager::totalMissions);
-  r.action("nextMission", &MissionManager::nextMission).action("updateMission", &MissionManager::updateMission);
-}
-
-void MissionManager::on_create() {
-  if (!instance) instance = this;
-}
-
-void MissionManager::on_start() {
-  currentMission = 0;
-  updateMission();
-}
-
-void MissionManager::nextMission() {
-  log::debug("In Current Mission :{}", currentMission);
-  currentMission += 1;
-  updateMission();
-}
-
-void MissionManager::updateMission() {
-  for (int i = 0; i < count_of(Missions); ++i) {
-    if (Missions[i]) Missions[i]->set_active(i == currentMission);
+_UIController* _UIController::cached_on_ui(Ref<_UIController>& cache, bool plain_test) {
+  if (plain_test ? _ClassExtensions::IsNull(cache) : !cache) {
+    if (const Object* ui = find_object("UI")) cache = ui->get<_UIController>();
   }
-  if (currentMission == totalMissions) _EventManager::OnLevelPassed.raise();
+  return cache.get();
 }
 
-void ParkingManager::describe(Reflection<ParkingManager>& r) {
-  r.field("videoPlayer", &ParkingManager::videoPlayer).field("RawImg", &ParkingManager::RawImg);
-  r.field("Passenger", &ParkingManager::Passenger).field("FadeImage", &ParkingManager::FadeImage);
-  r.action("turnOncutScene", &ParkingManager::turnOncutScene);
-}
-
-void ParkingManager::on_create() {
-  if (!instance) instance = this;
-}
-
-void ParkingManager::on_trigger_enter_3d(Collider3D& other) {
-  if (other.tag() == "traffic") log::debug("Do Nothing");
-}
-
-void ParkingManager::turnOncutScene() {
-  for (const Ref<Object>& part : {Ref<Object>{FadeImage ? &FadeImage->object() : nullptr}, videoPlayer, RawImg}) {
-    if (part) part->show();
-  }
-  start(turnOnGameScene());
-}
-
-Routine ParkingManager::turnOnGameScene() {
-  co_await real_seconds(cut_scene_seconds);
-  if (Passenger) Passenger->show();
-  for (const Ref<Object>& part : {videoPlayer, Ref<Object>{FadeImage ? &FadeImage->object() : nullptr}, RawImg}) {
-    if (part) part->hide();
-  }
-  object().hide();
-  if (MissionManager::instance) MissionManager::instance->nextMission();
-}
-
-_UIController* HUDViewPresenter::mUIController() {
-  if (_ClassExtensions::IsNull(_uiController)) {
-    if (const Object* ui = find_object("UI")) _uiController = ui->get<_UIController>();
-  }
-  return _uiController.get();
-}
+_UIController* HUDViewPresenter::mUIController() { return _UIController::cached_on_ui(_uiController, true); }
 
 void OnMouseDownTest::on_press() {
   log::debug("----= {}", object().name());

@@ -1,32 +1,9 @@
 #pragma once
 
 #include "game/foundation/template/managers.hpp"
+#include "game/level_play/template/hud_views.hpp"
 
 namespace game {
-
-/// The parts of the ride's own buttons and texts that the level writes.
-class MainUI_ViewPresenter final : public Behaviour {
- public:
-  Ref<Text> Timer_Text;  ///< "mm:ss"
-  Ref<Text> LevelText;
-  Ref<Button> btn_pauseButton;
-
-  static void describe(Reflection<MainUI_ViewPresenter>& r);
-};
-
-class LevelComplete_ViewPresenter final : public Behaviour {
- public:
-  Ref<Button> next_btn, restartLevel_btn, mainMenu_btn;
-
-  static void describe(Reflection<LevelComplete_ViewPresenter>& r);
-};
-
-class Gameover_ViewPresenter final : public Behaviour {
- public:
-  Ref<Button> restartLevel_btn, mainMenu_btn;
-
-  static void describe(Reflection<Gameover_ViewPresenter>& r);
-};
 
 /// The popup with the level's objective at its start.
 class ObjectivePanel_ViewPresenter final : public Behaviour {
@@ -61,6 +38,9 @@ class _UIController final : public Behaviour {
   std::string rate_link;
 
   static void describe(Reflection<_UIController>& r);
+  /// The controller cached in `cache`, else the one on the object "UI", which is cached. A plain test counts a
+  /// destroyed controller as cached.
+  static _UIController* cached_on_ui(Ref<_UIController>& cache, bool plain_test);
 
   void Level_Passed();
   void Level_Failed();
@@ -95,41 +75,6 @@ class _UIController final : public Behaviour {
 
   static constexpr float panel_time = 0.4f;
   bool pass_paid_ = false, fail_paid_ = false;
-};
-
-/// Steps through its missions; passing the last passes the level.
-class MissionManager final : public Behaviour {
- public:
-  static inline Ref<MissionManager> instance;
-
-  std::vector<Ref<Object>> Missions;
-  int currentMission = 0;
-  int totalMissions = 0;
-
-  static void describe(Reflection<MissionManager>& r);
-  void nextMission();
-  void updateMission();
-
- private:
-  void on_create() override;
-  void on_start() override;
-};
-
-/// A cut scene that plays for eight seconds and then moves the missions on.
-class ParkingManager final : public Behaviour {
- public:
-  static inline Ref<ParkingManager> instance;
-
-  Ref<Object> videoPlayer, RawImg, Passenger;
-  Ref<Image> FadeImage;
-
-  static void describe(Reflection<ParkingManager>& r);
-  void turnOncutScene();
-
- private:
-  void on_create() override;
-  void on_trigger_enter_3d(Collider3D& other) override;
-  Routine turnOnGameScene();
 };
 
 /// Finds the level's HUD controller on the object "UI" when first asked.

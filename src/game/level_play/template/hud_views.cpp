@@ -2,9 +2,26 @@
 
 namespace game {
 
-static const Register<PausePanel_ViewPresenter, LevelObjectivePanel_ViewPresenter, LevelManager_ViewPresenter,
+static const Register<MainUI_ViewPresenter, LevelComplete_ViewPresenter, Gameover_ViewPresenter,
+                      PausePanel_ViewPresenter, LevelObjectivePanel_ViewPresenter, LevelManager_ViewPresenter,
                       LevelObject>
     registered;
+
+void MainUI_ViewPresenter::describe(Reflection<MainUI_ViewPresenter>& r) {
+  r.field("Timer_Text", &MainUI_ViewPresenter::Timer_Text).field("LevelText", &MainUI_ViewPresenter::LevelText);
+  r.field("btn_pauseButton", &MainUI_ViewPresenter::btn_pauseButton);
+}
+
+void LevelComplete_ViewPresenter::describe(Reflection<LevelComplete_ViewPresenter>& r) {
+  r.field("next_btn", &LevelComplete_ViewPresenter::next_btn);
+  r.field("restartLevel_btn", &LevelComplete_ViewPresenter::restartLevel_btn);
+  r.field("mainMenu_btn", &LevelComplete_ViewPresenter::mainMenu_btn);
+}
+
+void Gameover_ViewPresenter::describe(Reflection<Gameover_ViewPresenter>& r) {
+  r.field("restartLevel_btn", &Gameover_ViewPresenter::restartLevel_btn);
+  r.field("mainMenu_btn", &Gameover_ViewPresenter::mainMenu_btn);
+}
 
 void PausePanel_ViewPresenter::describe(Reflection<PausePanel_ViewPresenter>& r) {
   r.field("_objectiveText", &PausePanel_ViewPresenter::_objectiveText);

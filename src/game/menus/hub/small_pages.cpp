@@ -42,14 +42,9 @@ void ExitPopUp::on_frame() {
   if (!input::key_pressed(Key::escape)) return;
   if (isNativeExtiOpened) {
     NoClick();
-  } else if (!is_covered()) {
+  } else if (!is_covered(object())) {
     ask();
   }
-}
-
-bool ExitPopUp::is_covered() const {
-  const Object* on_top = ui::object_at(screen::rect().centre());
-  return on_top && !on_top->is_within(object());
 }
 
 void ExitPopUp::ask() {

@@ -44,7 +44,6 @@ class ExitPopUp final : public Behaviour {
  private:
   void on_create() override;
   void on_frame() override;
-  bool is_covered() const;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "game/foundation/effects/endless_tweens.hpp"
 #include "game/foundation/storage/data_manager.hpp"
 #include "game/foundation/template/sound_players.hpp"
-#include "game/garage/template/vehicle_selection.hpp"
+#include "game/garage/template/booster_store.hpp"
 #include "game/level_play/template/level_driver.hpp"
 #include "game/menus/template/main_menus.hpp"
 #include "game/services/ads/ad_scheduler.hpp"
@@ -12,25 +12,14 @@ namespace game {
 namespace {
 
 constexpr float locked_away_time = 0.3f, panel_time = 0.4f;
-constexpr float switched_on_above = 0.1f;
-
-void play_button_click() {
-  if (_SoundManager::Instance) _SoundManager::Instance->Play_ButtonClick_Sound();
-}
 
 void slide(const Ref<Object>& panel, const Ref<Object>& place, float time) {
   if (panel && place) move_to(*panel, {.xyz = place->position(), .time = time});
 }
 
-struct Quality {
-  std::string_view name;
-  int level;
-};
-constexpr std::array qualities{Quality{"HIGH", 3}, Quality{"MEDIUM", 2}, Quality{"LOW", 1}};
-
 }  // namespace
 
-static const Register<LevelSelection_ViewPresenter, LevelsManager, SettingsManager> registered;
+static const Register<LevelSelection_ViewPresenter, LevelsManager> registered;
 
 void LevelSelection_ViewPresenter::describe(Reflection<LevelSelection_ViewPresenter>& r) {
   using L = LevelSelection_ViewPresenter;
@@ -94,7 +83,7 @@ void LevelSelection_ViewPresenter::HoverSelection(int current) {
     if (Object* mark = btn_levels[i]->object().child(0)) mark->set_active(i == current);
     if (i != current) continue;
     if (PlayButton) PlayButton->object().show();
-    if (SoundManagers::instance) SoundManagers::instance->PlayClickSound();
+    SoundManagers::click();
   }
 }
 
@@ -104,7 +93,7 @@ void LevelSelection_ViewPresenter::Ok_Pressed_LockedLevel() {
 }
 
 void LevelSelection_ViewPresenter::OkPressed_ObjectivePanel() {
-  play_button_click();
+  _SoundManager::click();
   slide(Objective_Panel, _sampleAwayPosition, locked_away_time);
   slide(Level_Selection_Panel, _sampleCanvasPosition, panel_time);
 }
@@ -119,7 +108,7 @@ void LevelSelection_ViewPresenter::OnSelectPress() {
 }
 
 void LevelSelection_ViewPresenter::Onclick_Store() {
-  play_button_click();
+  _SoundManager::click();
   if (MenuManager::Instance) MenuManager::Instance->open_over(object(), MenuManager::Instance->_storePanel->object());
 }
 
@@ -139,51 +128,6 @@ void LevelsManager::on_create() {
       gameplayController::level_to_play(settings::get_int(_DataManager::_currentLevelNoPrefKey, 0), count_of(levels));
   if (const Asset<Template> level = entry(levels, DummyLvNo)) gob = spawn(*level);
   if (const Ref<Object> shown = entry(Level_obj, 0)) shown->show();
-}
-
-void SettingsManager::describe(Reflection<SettingsManager>& r) {
-  using S = SettingsManager;
-  r.field("High", &S::High).field("Med", &S::Med).field("Low", &S::Low);
-  r.field("Green", &S::Green).field("White", &S::White);
-  r.field("MusicSlider", &S::MusicSlider).field("SoundSlider", &S::SoundSlider);
-  r.action("QualityChange", &S::QualityChange).action("SetMusic", &S::SetMusic).action("SetSound", &S::SetSound);
-}
-
-void SettingsManager::on_start() {
-  CurrentQuality = settings::get_string(_DataManager::_highScorePref, "MEDIUM");
-  QualityChange(CurrentQuality);
-  // The sliders start where the stored switches are: at the top when on, at the bottom when off.
-  if (MusicSlider) MusicSlider->set_value(settings::get_float(_DataManager::_musicSpeed, 1));
-  if (SoundSlider) SoundSlider->set_value(settings::get_float(_DataManager::_soundSpeed, 1));
-}
-
-void SettingsManager::QualityChange(const std::string& Qa) {
-  const auto chosen = std::ranges::find(qualities, std::string_view{Qa}, &Quality::name);
-  if (chosen == qualities.end()) return log::debug("Exception");
-  screen::set_quality(chosen->level);
-  const std::array faces{High, Med, Low};
-  for (size_t i = 0; i < faces.size(); ++i) {
-    if (faces[i]) faces[i]->sprite = &qualities[i] == &*chosen ? Green : White;
-  }
-  settings::set_string(_DataManager::_highScorePref, Qa);
-  settings::save();
-}
-
-float SettingsManager::level_of_share(float share) {
-  return share > switched_on_above ? SoundManagers::level_on + 20 * std::log10(share) : SoundManagers::level_off;
-}
-
-// Each slider stores its own switch only.
-void SettingsManager::SetMusic() {
-  if (!MusicSlider) return;
-  audio::set_level(std::string{SoundManagers::music_level}, level_of_share(MusicSlider->value()));
-  settings::set_float(_DataManager::_musicSpeed, MusicSlider->value() > switched_on_above ? 1.f : 0.f);
-}
-
-void SettingsManager::SetSound() {
-  if (!SoundSlider) return;
-  audio::set_level(std::string{SoundManagers::sound_level}, level_of_share(SoundSlider->value()));
-  settings::set_float(_DataManager::_soundSpeed, SoundSlider->value() > switched_on_above ? 1.f : 0.f);
 }
 
 }  // namespace game

@@ -47,24 +47,4 @@ class LevelsManager final : public Behaviour {
   void on_create() override;
 };
 
-/// The truck menu's settings: three graphics qualities and the two volume sliders.
-class SettingsManager final : public Behaviour {
- public:
-  Ref<Image> High, Med, Low;
-  Asset<Picture> Green, White;  ///< the chosen quality's face, and the others'
-  Ref<Slider> MusicSlider, SoundSlider;
-  std::string CurrentQuality;
-
-  static void describe(Reflection<SettingsManager>& r);
-  void QualityChange(const std::string& Qa);
-  void SetMusic();
-  void SetSound();
-  /// A slider's share of full volume, as a mixer level: the top is the level of a switch that is on, the bottom is
-  /// silence.
-  static float level_of_share(float share);
-
- private:
-  void on_start() override;
-};
-
 }  // namespace game

@@ -39,6 +39,8 @@ class MenuManager final : public Behaviour {
   void on_create() override;
   void on_enable() override;
   void on_frame() override;
+
+  bool back_found_main_ = false;
 };
 
 /// The main panel of the truck menu.
@@ -62,53 +64,6 @@ class CharacterSelectionViewPresenter final : public Behaviour {
   Ref<_UIController> _uiController;
 
   _UIController* mUIController();
-};
-
-/// The menu of the scene "MyMenu": it opens on its level selection when a level sends the player back there, asks
-/// for the privacy notice to be accepted, works the music and sound switches, and closes its panels with the back key,
-/// or quits on two presses within three seconds.
-class MyMenu final : public Behaviour {
- public:
-  static constexpr int closable_panels = 6;
-
-  std::vector<Ref<Object>> Pannels;
-  bool exitOn = false, showToast = false;
-  Ref<Object> PrivatePolicy;
-  int counter = 0;
-  Ref<Object> SoundOn, SoundOff, MusicOn, MusicOff;
-  Ref<Object> cam, camPos, TopBar;
-  std::vector<Ref<Object>> MenuItems, LevelSelection;
-  std::string privacy_link, rate_link, more_apps_link;
-
-  static void describe(Reflection<MyMenu>& r);
-
-  void ShowSelection();
-  void ShowMenu();
-  void mOn();
-  void mOff();
-  void sOn();
-  void sOFF();
-  void UpdatePolicy();
-  void PrivacyPolicyLink() { links::open(privacy_link); }
-  void RateUS() { links::open(rate_link); }
-  void MoreApps() { links::open(more_apps_link); }
-  void Rewarded();
-  void CamAnimate();
-  void ShowBanner() {}
-  void HideBanner() {}
-  void playAd() {}
-  void DeactivatePannels();
-  void displayToast();
-  void Exit();
-
- private:
-  void on_enable() override;
-  void on_start() override;
-  void on_frame() override;
-  Routine turnOff();
-  static void show_pair(const std::vector<Ref<Object>>& items, bool shown);
-
-  bool has_chosen_ = false;
 };
 
 }  // namespace game

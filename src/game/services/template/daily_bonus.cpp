@@ -177,8 +177,7 @@ void BonusPanel_ViewPresenter::Avail_Bonus(Ref<Object> _bonusButton) {
   if (!button || !DailyBonusManager::Instance) return;
   const std::vector<BonusItem>& bonuses = DailyBonusManager::Instance->_dailyBonuses;
   if (!has_index(bonuses, button->_bonusId)) return log::debug("There is no bonus {}", button->_bonusId);
-  settings::set_int(_DataManager::COINS_PREFS, saturating_add(settings::get_int(_DataManager::COINS_PREFS),
-                                                              bonuses[button->_bonusId]._coinsReward));
+  _DataManager::add_coins(bonuses[button->_bonusId]._coinsReward);
   if (button->_bonusButton) button->_bonusButton->set_interactable(false);
   if (_coinShowerParticles) _coinShowerParticles->show();
 }
