@@ -8,7 +8,8 @@ namespace {
 class Hearing : public GameTest {
  protected:
   Hearing() : GameTest({.sound = audio::Output::loopback}) {
-    write_tone(sounds_.path() / "tone.wav");
+    write_tone(sounds_.path() / "tone.wav", synth::Encoding::pcm);
+    write_tone(sounds_.path() / "packed_tone.wav", synth::Encoding::adpcm);
     resources::mount(sounds_.path());
     load(R"(<object name="A"><AudioSource clip="tone" group="SoundVol"/></object>)");
   }
@@ -37,11 +38,11 @@ class Hearing : public GameTest {
   AudioSource& source() { return the<AudioSource>(); }
 
  private:
-  static void write_tone(const std::filesystem::path& path) {
+  static void write_tone(const std::filesystem::path& path, synth::Encoding encoding) {
     std::vector<float> samples(synth::sample_rate);
     for (size_t i = 0; i < samples.size(); ++i)
       samples[i] = 0.5f * std::sin(2 * pi * 440 * static_cast<float>(i) / synth::sample_rate);
-    synth::write_wav(path, samples);
+    synth::write_wav(path, samples, encoding);
   }
 
   ScratchFolder sounds_;
@@ -57,6 +58,23 @@ TEST_F(Hearing, ADelayedClipStartsOnTimeEvenWhilePausedAndEnds) {
   EXPECT_NEAR(seconds_at(std::ranges::find_if(heard, is_loud)), 0.5f, 0.005f);
   EXPECT_NEAR(seconds_at(std::find_if(heard.rbegin(), heard.rend(), is_loud).base()), 1.5f, 0.005f);
   EXPECT_FALSE(source().is_playing());
+}
+
+TEST_F(Hearing, AnAdpcmCopyLastsAsLongAndSoundsLikeItsSource) {
+  std::vector<std::vector<float>> heard;
+  for (const char* name : {"tone", "packed_tone"}) {
+    source().clip = Sound::load(name);
+    EXPECT_NEAR(source().clip->seconds, 1, 1.f / synth::sample_rate) << name;
+    source().play();
+    heard.push_back(listen(1.1f));
+    EXPECT_FALSE(source().is_playing());
+  }
+  double signal = 0, noise = 0;
+  for (size_t i = 0; i < heard[0].size(); ++i) {
+    signal += heard[0][i] * heard[0][i];
+    noise += (heard[1][i] - heard[0][i]) * (heard[1][i] - heard[0][i]);
+  }
+  EXPECT_GT(10 * std::log10(signal / noise), 30) << "decibels of signal to noise";
 }
 
 TEST_F(Hearing, PitchChangesItAndEachKindOfMuteSilencesIt) {

@@ -6,6 +6,9 @@
 #include <AL/alext.h>
 #include <SDL.h>
 
+#include <fstream>
+#include <optional>
+
 #include "engine/core/log.hpp"
 #include "engine/scene/element.hpp"
 
@@ -26,6 +29,8 @@ struct Wave {
   Uint32 length = 0;
 
   explicit Wave(const resources::File& file) {
+    // A compressed file's last block may be filled out past its end, which its fact chunk tells.
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     if (!SDL_LoadWAV(file.location.c_str(), &format, &bytes, &length) || format.format != AUDIO_S16 ||
         format.channels > 2) {
       SDL_FreeWAV(bytes);
@@ -34,6 +39,61 @@ struct Wave {
   }
   ~Wave() { SDL_FreeWAV(bytes); }
   Wave(const Wave&) = delete;
+};
+
+/// What a WAV file's chunks say of its samples, read without decoding them.
+struct WaveHeader {
+  int format = 0, channels = 0, rate = 0, block_bytes = 0;
+  int64_t data_bytes = -1;
+  std::optional<int64_t> fact_frames;  ///< what compressed files say they hold
+
+  explicit WaveHeader(const resources::File& file) {
+    std::ifstream in{file.location, std::ios::binary};
+    const auto number = [&](int bytes) {
+      int64_t value = 0;
+      for (int i = 0; i < bytes; ++i) value |= static_cast<int64_t>(in.get() & 0xFF) << 8 * i;
+      return value;
+    };
+    const auto tag = [&] {
+      std::string text(4, '\0');
+      in.read(text.data(), 4);
+      return text;
+    };
+    const bool is_wave = tag() == "RIFF" && (number(4), tag() == "WAVE");
+    while (is_wave && in && data_bytes < 0) {
+      const std::string name = tag();
+      const int64_t length = number(4);
+      if (!in) break;
+      if (name == "fmt " && length >= 16) {
+        format = static_cast<int>(number(2));
+        channels = static_cast<int>(number(2));
+        rate = static_cast<int>(number(4));
+        number(4);  // bytes a second
+        block_bytes = static_cast<int>(number(2));
+        in.seekg(length - 14 + length % 2, std::ios::cur);
+      } else if (name == "fact" && length >= 4) {
+        fact_frames = number(4);
+        in.seekg(length - 4 + length % 2, std::ios::cur);
+      } else if (name == "data") {
+        data_bytes = length;
+      } else {
+        in.seekg(length + length % 2, std::ios::cur);
+      }
+    }
+    if (!is_wave || rate <= 0 || channels <= 0 || block_bytes <= 0 || data_bytes < 0)
+      throw DataError(fmt::format("{}: not a WAV file", file.path));
+  }
+
+  /// Sample frames as `Wave` decodes them, for the formats whose length follows from the data's size alone.
+  std::optional<int64_t> frames() const {
+    constexpr int pcm = 1, ima_adpcm = 0x11, adpcm_header_bytes = 4;
+    if (format != pcm && format != ima_adpcm) return std::nullopt;
+    // An ADPCM block's header holds one frame and each further byte two codes. A short last block is dropped.
+    const int64_t decoded = format == pcm
+                                ? data_bytes / block_bytes
+                                : data_bytes / block_bytes * (1 + (block_bytes / channels - adpcm_header_bytes) * 2);
+    return std::min(decoded, fact_frames.value_or(decoded));
+  }
 };
 
 ALuint buffer_of(const resources::File& file) {
@@ -76,6 +136,9 @@ std::vector<float> take_mix(int samples) {
 }
 
 float seconds_in(const resources::File& file) {
+  const WaveHeader header{file};
+  if (const std::optional<int64_t> frames = header.frames())
+    return static_cast<float>(*frames) / static_cast<float>(header.rate);
   const Wave wave{file};
   return static_cast<float>(wave.length) / static_cast<float>(2 * wave.format.channels * wave.format.freq);
 }
