@@ -72,6 +72,20 @@ TEST_F(Data, TemplatesTakeParametersPatchesAndOuterVariables) {
   EXPECT_EQ(Template::load("../" + folder.path().filename().string() + "/Lamp"), nullptr);
 }
 
+TEST_F(Data, AScenesOwnResourcesGoWithItWhileHeldOnesAndStylesStay) {
+  add_resource("kept.xml", "<template><object name='Kept'/></template>");
+  add_resource("passing.xml", "<template><object name='Passing'/></template>");
+  const Asset<Template> kept = Template::load("kept");
+  const std::weak_ptr<const Element> passing = markup::load("passing");
+  for (int scene = 0; scene < 2; ++scene) {
+    load("<use template='passing'/><use template='kept'/><object name='Label'><Text style='number'/></object>");
+    EXPECT_TRUE(passing.expired());
+    EXPECT_EQ(markup::load("kept"), kept->markup) << "the same, not loaded again";
+    EXPECT_EQ(the<Text>("Label").size, 32) << "styles.xml is still read after its file was let go of";
+    ASSERT_NE(find_object("Passing"), nullptr);
+  }
+}
+
 TEST_F(Data, CallsTakeArgumentsAndFindLiveInstances) {
   load(
       R"x(<object name="A" active="false"><Probe call="Probe.count(3); Probe.flag(true); Probe.note(two words); Probe.ping@live">

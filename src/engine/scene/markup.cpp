@@ -49,8 +49,15 @@ class Parser {
   int line_ = 1;
 };
 
+/// Files as parsed, before their templates and variables are filled in; kept only until the scene has been built.
 const Element& as_written(const resources::File& file) {
   static std::map<std::string, Element> parsed;
+  static const bool swept = (resources::on_drop_unused([] {
+                               parsed.clear();  // nothing that it held is shared
+                               return false;
+                             }),
+                             true);
+  (void)swept;
   auto found = parsed.find(file.path);
   if (found == parsed.end()) found = parsed.emplace(file.path, Parser{file.read(), file.path}.root()).first;
   return found->second;
@@ -92,13 +99,15 @@ struct Scope {
 
 /// The variables and styles of styles.xml, which every file sees.
 struct Shared {
+  Element written;  ///< its own copy, as parsed files are let go of
   Scope scope;
   std::map<std::string, const Element*, std::less<>> styles;
 
   Shared() {
     const resources::File* file = resources::find("styles", ".xml");
     if (!file) return;
-    for (const Element& child : as_written(*file).children) {
+    written = as_written(*file);
+    for (const Element& child : written.children) {
       if (child.name == "let") {
         scope.define_all(child);
       } else if (child.name != "style" || !styles.emplace(child.get<std::string>("name"), &child).second) {

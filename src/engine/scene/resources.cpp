@@ -11,6 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::map<std::string, File> files;  // by lower-case path
+std::vector<bool (*)()> forgetters;
 
 }  // namespace
 
@@ -50,6 +51,16 @@ std::vector<std::string> list(std::string_view extension) {
     if (key.ends_with(extension)) paths.push_back(file.path.substr(0, file.path.size() - extension.size()));
   }
   return paths;
+}
+
+void on_drop_unused(bool (*forget)()) { forgetters.push_back(forget); }
+
+void drop_unused() {
+  // What one cache lets go of may have held things in another.
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    for (const auto forget : forgetters) dropped |= forget();
+  }
 }
 
 }  // namespace engine::resources

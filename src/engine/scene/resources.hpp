@@ -38,10 +38,21 @@ const File* find(std::string_view path, std::string_view extension);
 /// The paths of all files with that extension, in order.
 std::vector<std::string> list(std::string_view extension);
 
-/// What `make` gave for this path the first time.
+/// Has `forget` called by each `drop_unused`. It returns whether it let anything go.
+void on_drop_unused(bool (*forget)());
+/// Lets go of what only the caches still hold, once a scene has replaced the one before, so that what that scene alone
+/// used does not stay for the rest of the game. What both use stays loaded.
+void drop_unused();
+
+/// What `make` gave for this path, for as long as anything holds it.
 template <class T, class Make>
 Asset<T> cached(std::string_view path, Make make) {
   static std::map<std::string, Asset<T>, std::less<>> cache;
+  static const bool swept =
+      (on_drop_unused(
+           [] { return std::erase_if(cache, [](const auto& kept) { return kept.second.use_count() == 1; }) > 0; }),
+       true);
+  (void)swept;
   if (const auto found = cache.find(path); found != cache.end()) return found->second;
   Asset<T> made = make();
   if (made) cache.emplace(path, made);
