@@ -8,8 +8,8 @@ namespace {
 class Hearing : public GameTest {
  protected:
   Hearing() : GameTest({.sound = audio::Output::loopback}) {
-    write_tone(sounds_.path() / "tone.wav", synth::Encoding::pcm);
-    write_tone(sounds_.path() / "packed_tone.wav", synth::Encoding::adpcm);
+    write_tone("tone", 440, synth::Encoding::pcm);
+    write_tone("packed_tone", 440, synth::Encoding::adpcm);
     resources::mount(sounds_.path());
     load(R"(<object name="A"><AudioSource clip="tone" group="SoundVol"/></object>)");
   }
@@ -36,15 +36,14 @@ class Hearing : public GameTest {
     return rises * 5;
   }
   AudioSource& source() { return the<AudioSource>(); }
-
- private:
-  static void write_tone(const std::filesystem::path& path, synth::Encoding encoding) {
+  void write_tone(const std::string& name, float hertz, synth::Encoding encoding) const {
     std::vector<float> samples(synth::sample_rate);
     for (size_t i = 0; i < samples.size(); ++i)
-      samples[i] = 0.5f * std::sin(2 * pi * 440 * static_cast<float>(i) / synth::sample_rate);
-    synth::write_wav(path, samples, encoding);
+      samples[i] = 0.5f * std::sin(2 * pi * hertz * static_cast<float>(i) / synth::sample_rate);
+    synth::write_wav(sounds_.path() / (name + ".wav"), samples, encoding);
   }
 
+ private:
   ScratchFolder sounds_;
 };
 
@@ -75,6 +74,16 @@ TEST_F(Hearing, AnAdpcmCopyLastsAsLongAndSoundsLikeItsSource) {
     noise += (heard[1][i] - heard[0][i]) * (heard[1][i] - heard[0][i]);
   }
   EXPECT_GT(10 * std::log10(signal / noise), 30) << "decibels of signal to noise";
+}
+
+TEST_F(Hearing, ASoundIsLetGoOfOnceAfterItsLastSceneAndReadAgainWhenNext) {
+  source().loop = true;
+  source().play();
+  EXPECT_NEAR(hertz(), 440, 5);
+  load("");
+  write_tone("tone", 660, synth::Encoding::pcm);
+  load(R"(<object name="A"><AudioSource clip="tone" loop="true" play="true"/></object>)");
+  EXPECT_NEAR(hertz(), 660, 5);
 }
 
 TEST_F(Hearing, PitchChangesItAndEachKindOfMuteSilencesIt) {

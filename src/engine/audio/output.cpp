@@ -21,7 +21,21 @@ constexpr float highest_gain = 4;
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
-std::map<std::string, ALuint> buffers;
+/// The samples of each sound, shared by its voices. Those that no voice plays go when a scene replaces the last.
+struct Buffer {
+  ALuint id = 0;
+  int voices = 0;
+};
+std::map<std::string, Buffer> buffers;
+
+bool forget_unplayed_buffers() {
+  std::erase_if(buffers, [](const auto& kept) {
+    if (kept.second.voices > 0) return false;
+    alDeleteBuffers(1, &kept.second.id);
+    return true;
+  });
+  return false;  // nothing else held them
+}
 
 struct Wave {
   SDL_AudioSpec format{};
@@ -96,12 +110,12 @@ struct WaveHeader {
   }
 };
 
-ALuint buffer_of(const resources::File& file) {
+Buffer& buffer_of(const resources::File& file) {
   if (const auto found = buffers.find(file.path); found != buffers.end()) return found->second;
   const Wave wave{file};
-  ALuint& buffer = buffers[file.path];
-  alGenBuffers(1, &buffer);
-  alBufferData(buffer, wave.format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.bytes,
+  Buffer& buffer = buffers[file.path];
+  alGenBuffers(1, &buffer.id);
+  alBufferData(buffer.id, wave.format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.bytes,
                static_cast<ALsizei>(wave.length), wave.format.freq);
   return buffer;
 }
@@ -121,10 +135,12 @@ void open(Output output) {
   if (!context) return log::debug("no sound device: playing silently");
   alcMakeContextCurrent(context);
   alListenerf(AL_GAIN, headroom);
+  static const bool swept = (resources::on_drop_unused(forget_unplayed_buffers), true);
+  (void)swept;
 }
 
 void close() {
-  for (const auto& [path, buffer] : std::exchange(buffers, {})) alDeleteBuffers(1, &buffer);
+  for (const auto& [path, buffer] : std::exchange(buffers, {})) alDeleteBuffers(1, &buffer.id);
   if (context) alcMakeContextCurrent(nullptr), alcDestroyContext(std::exchange(context, nullptr));
   if (device) alcCloseDevice(std::exchange(device, nullptr));
 }
@@ -145,14 +161,18 @@ float seconds_in(const resources::File& file) {
 
 Voice::Voice(const resources::File& file) {
   if (!context) return;
-  const ALuint buffer = buffer_of(file);
+  Buffer& buffer = buffer_of(file);
+  ++buffer.voices;
+  path_ = file.path;
   alGenSources(1, &source_);
-  alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer.id));
   alSourcef(source_, AL_MAX_GAIN, highest_gain);
 }
 
 Voice::~Voice() {
-  if (source_ != 0) alDeleteSources(1, &source_);
+  if (source_ == 0) return;
+  alDeleteSources(1, &source_);
+  if (const auto found = buffers.find(path_); found != buffers.end()) --found->second.voices;
 }
 
 void Voice::sound(float gain, float pitch, bool loop) {
