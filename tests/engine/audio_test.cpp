@@ -76,14 +76,18 @@ TEST_F(Hearing, AnAdpcmCopyLastsAsLongAndSoundsLikeItsSource) {
   EXPECT_GT(10 * std::log10(signal / noise), 30) << "decibels of signal to noise";
 }
 
-TEST_F(Hearing, ASoundIsLetGoOfOnceAfterItsLastSceneAndReadAgainWhenNext) {
+TEST_F(Hearing, ASoundIsKeptForTheNextTwoScenesAndThenReadAgain) {
   source().loop = true;
   source().play();
   EXPECT_NEAR(hertz(), 440, 5);
-  load("");
   write_tone("tone", 660, synth::Encoding::pcm);
-  load(R"(<object name="A"><AudioSource clip="tone" loop="true" play="true"/></object>)");
-  EXPECT_NEAR(hertz(), 660, 5);
+  const auto heard_after = [&](int scenes) {
+    for (int scene = 0; scene < scenes; ++scene) load("");
+    load(R"(<object name="A"><AudioSource clip="tone" loop="true" play="true"/></object>)");
+    return hertz();
+  };
+  EXPECT_NEAR(heard_after(1), 440, 5) << "kept";
+  EXPECT_NEAR(heard_after(3), 660, 5) << "read again";
 }
 
 TEST_F(Hearing, PitchChangesItAndEachKindOfMuteSilencesIt) {

@@ -21,16 +21,17 @@ constexpr float highest_gain = 4;
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
-/// The samples of each sound, shared by its voices. Those that no voice plays go when a scene replaces the last.
+/// The samples of each sound, shared by its voices. They go once no voice plays them and the last few scenes did not.
 struct Buffer {
   ALuint id = 0;
   int voices = 0;
+  int64_t used_in = 0;
 };
 std::map<std::string, Buffer> buffers;
 
 bool forget_unplayed_buffers() {
   std::erase_if(buffers, [](const auto& kept) {
-    if (kept.second.voices > 0) return false;
+    if (kept.second.voices > 0 || !resources::is_stale(kept.second.used_in)) return false;
     alDeleteBuffers(1, &kept.second.id);
     return true;
   });
@@ -163,6 +164,7 @@ Voice::Voice(const resources::File& file) {
   if (!context) return;
   Buffer& buffer = buffer_of(file);
   ++buffer.voices;
+  buffer.used_in = resources::scene_count();
   path_ = file.path;
   alGenSources(1, &source_);
   alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer.id));
@@ -172,7 +174,10 @@ Voice::Voice(const resources::File& file) {
 Voice::~Voice() {
   if (source_ == 0) return;
   alDeleteSources(1, &source_);
-  if (const auto found = buffers.find(path_); found != buffers.end()) --found->second.voices;
+  if (const auto found = buffers.find(path_); found != buffers.end()) {
+    --found->second.voices;
+    found->second.used_in = resources::scene_count();
+  }
 }
 
 void Voice::sound(float gain, float pitch, bool loop) {

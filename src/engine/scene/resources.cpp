@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 
 std::map<std::string, File> files;  // by lower-case path
 std::vector<bool (*)()> forgetters;
+int64_t scenes = 0;
+/// A resource stays for the scene it was used in and this many after it.
+constexpr int64_t scenes_kept = 2;
 
 }  // namespace
 
@@ -55,7 +58,12 @@ std::vector<std::string> list(std::string_view extension) {
 
 void on_drop_unused(bool (*forget)()) { forgetters.push_back(forget); }
 
+int64_t scene_count() { return scenes; }
+
+bool is_stale(int64_t used_in) { return scenes - used_in > scenes_kept; }
+
 void drop_unused() {
+  ++scenes;
   // What one cache lets go of may have held things in another.
   for (bool dropped = true; dropped;) {
     dropped = false;
