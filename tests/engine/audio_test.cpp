@@ -76,7 +76,7 @@ TEST_F(Hearing, AnAdpcmCopyLastsAsLongAndSoundsLikeItsSource) {
   EXPECT_GT(10 * std::log10(signal / noise), 30) << "decibels of signal to noise";
 }
 
-TEST_F(Hearing, ASoundIsKeptForTheNextTwoScenesAndThenReadAgain) {
+TEST_F(Hearing, ASoundIsKeptForTheNextFewScenesAndThenReadAgain) {
   source().loop = true;
   source().play();
   EXPECT_NEAR(hertz(), 440, 5);
@@ -87,7 +87,7 @@ TEST_F(Hearing, ASoundIsKeptForTheNextTwoScenesAndThenReadAgain) {
     return hertz();
   };
   EXPECT_NEAR(heard_after(1), 440, 5) << "kept";
-  EXPECT_NEAR(heard_after(3), 660, 5) << "read again";
+  EXPECT_NEAR(heard_after(resources::scenes_kept + 1), 660, 5) << "read again";
 }
 
 TEST_F(Hearing, PitchChangesItAndEachKindOfMuteSilencesIt) {

@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 std::map<std::string, File> files;  // by lower-case path
 std::vector<bool (*)()> forgetters;
 int64_t scenes = 0;
-/// A resource stays for the scene it was used in and this many after it.
-constexpr int64_t scenes_kept = 2;
 
 }  // namespace
 

@@ -44,6 +44,9 @@ void on_drop_unused(bool (*forget)());
 /// so that what a scene alone used does not stay for the rest of the game, while going back and forth between two
 /// scenes loads nothing again.
 void drop_unused();
+/// How many scenes after the one it was last used in an unheld resource stays: enough that going back and forth
+/// between a menu and a ride, even by way of scenes in between, loads nothing again.
+inline constexpr int64_t scenes_kept = 4;
 /// Stamps a use, for `is_stale`.
 int64_t scene_count();
 /// Whether a cache may let go of something last used in that scene, if nothing else holds it.
