@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "support/game_test.hpp"
 #include "synth/wav.hpp"
 
@@ -36,11 +38,12 @@ class Hearing : public GameTest {
     return rises * 5;
   }
   AudioSource& source() { return the<AudioSource>(); }
+  const std::filesystem::path& sounds_path() const { return sounds_.path(); }
   void write_tone(const std::string& name, float hertz, synth::Encoding encoding) const {
     std::vector<float> samples(synth::sample_rate);
     for (size_t i = 0; i < samples.size(); ++i)
       samples[i] = 0.5f * std::sin(2 * pi * hertz * static_cast<float>(i) / synth::sample_rate);
-    synth::write_wav(sounds_.path() / (name + ".wav"), samples, encoding);
+    synth::write_wav(sounds_path() / (name + ".wav"), samples, encoding);
   }
 
  private:
@@ -88,6 +91,20 @@ TEST_F(Hearing, ASoundIsKeptForTheNextFewScenesAndThenReadAgain) {
   };
   EXPECT_NEAR(heard_after(1), 440, 5) << "kept";
   EXPECT_NEAR(heard_after(resources::scenes_kept + 1), 660, 5) << "read again";
+}
+
+TEST_F(Hearing, ABrokenSoundFileIsRefusedByName) {
+  write_tone("tiny_blocks", 440, synth::Encoding::adpcm);
+  std::fstream packed{sounds_path() / "tiny_blocks.wav", std::ios::binary | std::ios::in | std::ios::out};
+  constexpr int block_size_at = 32;
+  packed.seekp(block_size_at).put(4).put(0);
+  packed.close();
+  std::ofstream{sounds_path() / "text.wav"} << "not a sound";
+  std::ofstream{sounds_path() / "cut.wav"} << std::string_view{"RIFF\x10\0\0\0WAVEfmt ", 16};
+  resources::mount(sounds_path());
+  for (const std::string name : {"tiny_blocks", "text", "cut"}) {
+    EXPECT_THAT([&] { Sound::load(name); }, testing::ThrowsMessage<DataError>(HasSubstr(name + ".wav")));
+  }
 }
 
 TEST_F(Hearing, PitchChangesItAndEachKindOfMuteSilencesIt) {

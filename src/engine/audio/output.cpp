@@ -102,7 +102,9 @@ struct WaveHeader {
   /// Sample frames as `Wave` decodes them, for the formats whose length follows from the data's size alone.
   std::optional<int64_t> frames() const {
     constexpr int pcm = 1, ima_adpcm = 0x11, adpcm_header_bytes = 4;
-    if (format != pcm && format != ima_adpcm) return std::nullopt;
+    // Others, and blocks too short to hold their headers, are left to the decoder to read or refuse.
+    if ((format != pcm && format != ima_adpcm) || (format == ima_adpcm && block_bytes / channels <= adpcm_header_bytes))
+      return std::nullopt;
     // An ADPCM block's header holds one frame and each further byte two codes. A short last block is dropped.
     const int64_t decoded = format == pcm
                                 ? data_bytes / block_bytes
