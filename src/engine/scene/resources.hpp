@@ -40,9 +40,8 @@ std::vector<std::string> list(std::string_view extension);
 
 /// Has `forget` called by each `drop_unused`. It returns whether it let anything go.
 void on_drop_unused(bool (*forget)());
-/// Called once a scene has replaced the one before: lets go of what nothing holds and the last few scenes did not use,
-/// so that what a scene alone used does not stay for the rest of the game, while going back and forth between two
-/// scenes loads nothing again.
+/// Called once a scene has replaced the one before: lets go of what nothing holds and the last `scenes_kept` scenes did
+/// not use, so that what a scene alone used does not stay for the rest of the game.
 void drop_unused();
 /// How many scenes after the one it was last used in an unheld resource stays: enough that going back and forth
 /// between a menu and a ride, even by way of scenes in between, loads nothing again.
