@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "support/game_test.hpp"
 #include "synth/wav.hpp"
 
@@ -8,7 +10,8 @@ namespace {
 class Hearing : public GameTest {
  protected:
   Hearing() : GameTest({.sound = audio::Output::loopback}) {
-    write_tone(sounds_.path() / "tone.wav");
+    write_tone("tone", 440, synth::Encoding::pcm);
+    write_tone("packed_tone", 440, synth::Encoding::adpcm);
     resources::mount(sounds_.path());
     load(R"(<object name="A"><AudioSource clip="tone" group="SoundVol"/></object>)");
   }
@@ -35,15 +38,15 @@ class Hearing : public GameTest {
     return rises * 5;
   }
   AudioSource& source() { return the<AudioSource>(); }
-
- private:
-  static void write_tone(const std::filesystem::path& path) {
+  const std::filesystem::path& sounds_path() const { return sounds_.path(); }
+  void write_tone(const std::string& name, float hertz, synth::Encoding encoding) const {
     std::vector<float> samples(synth::sample_rate);
     for (size_t i = 0; i < samples.size(); ++i)
-      samples[i] = 0.5f * std::sin(2 * pi * 440 * static_cast<float>(i) / synth::sample_rate);
-    synth::write_wav(path, samples);
+      samples[i] = 0.5f * std::sin(2 * pi * hertz * static_cast<float>(i) / synth::sample_rate);
+    synth::write_wav(sounds_path() / (name + ".wav"), samples, encoding);
   }
 
+ private:
   ScratchFolder sounds_;
 };
 
@@ -57,6 +60,51 @@ TEST_F(Hearing, ADelayedClipStartsOnTimeEvenWhilePausedAndEnds) {
   EXPECT_NEAR(seconds_at(std::ranges::find_if(heard, is_loud)), 0.5f, 0.005f);
   EXPECT_NEAR(seconds_at(std::find_if(heard.rbegin(), heard.rend(), is_loud).base()), 1.5f, 0.005f);
   EXPECT_FALSE(source().is_playing());
+}
+
+TEST_F(Hearing, AnAdpcmCopyLastsAsLongAndSoundsLikeItsSource) {
+  std::vector<std::vector<float>> heard;
+  for (const char* name : {"tone", "packed_tone"}) {
+    source().clip = Sound::load(name);
+    EXPECT_NEAR(source().clip->seconds, 1, 1.f / synth::sample_rate) << name;
+    source().play();
+    heard.push_back(listen(1.1f));
+    EXPECT_FALSE(source().is_playing());
+  }
+  double signal = 0, noise = 0;
+  for (size_t i = 0; i < heard[0].size(); ++i) {
+    signal += heard[0][i] * heard[0][i];
+    noise += (heard[1][i] - heard[0][i]) * (heard[1][i] - heard[0][i]);
+  }
+  EXPECT_GT(10 * std::log10(signal / noise), 30) << "decibels of signal to noise";
+}
+
+TEST_F(Hearing, ASoundIsKeptForTheNextFewScenesAndThenReadAgain) {
+  source().loop = true;
+  source().play();
+  EXPECT_NEAR(hertz(), 440, 5);
+  write_tone("tone", 660, synth::Encoding::pcm);
+  const auto heard_after = [&](int scenes) {
+    for (int scene = 0; scene < scenes; ++scene) load("");
+    load(R"(<object name="A"><AudioSource clip="tone" loop="true" play="true"/></object>)");
+    return hertz();
+  };
+  EXPECT_NEAR(heard_after(1), 440, 5) << "kept";
+  EXPECT_NEAR(heard_after(resources::scenes_kept + 1), 660, 5) << "read again";
+}
+
+TEST_F(Hearing, ABrokenSoundFileIsRefusedByName) {
+  write_tone("tiny_blocks", 440, synth::Encoding::adpcm);
+  std::fstream packed{sounds_path() / "tiny_blocks.wav", std::ios::binary | std::ios::in | std::ios::out};
+  constexpr int block_size_at = 32;
+  packed.seekp(block_size_at).put(4).put(0);
+  packed.close();
+  std::ofstream{sounds_path() / "text.wav"} << "not a sound";
+  std::ofstream{sounds_path() / "cut.wav"} << std::string_view{"RIFF\x10\0\0\0WAVEfmt ", 16};
+  resources::mount(sounds_path());
+  for (const std::string name : {"tiny_blocks", "text", "cut"}) {
+    EXPECT_THAT([&] { Sound::load(name); }, testing::ThrowsMessage<DataError>(HasSubstr(name + ".wav")));
+  }
 }
 
 TEST_F(Hearing, PitchChangesItAndEachKindOfMuteSilencesIt) {

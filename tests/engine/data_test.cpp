@@ -72,6 +72,23 @@ TEST_F(Data, TemplatesTakeParametersPatchesAndOuterVariables) {
   EXPECT_EQ(Template::load("../" + folder.path().filename().string() + "/Lamp"), nullptr);
 }
 
+TEST_F(Data, ResourcesStayForTheNextFewScenesOrWhileHeldAndStylesForGood) {
+  add_resource("kept.xml", "<template><object name='Kept'/></template>");
+  add_resource("passing.xml", "<template><object name='Passing'/></template>");
+  const Asset<Template> kept = Template::load("kept");
+  const std::weak_ptr<const Element> passing = markup::load("passing");
+  std::vector<bool> let_go;
+  for (int scene = 0; scene <= resources::scenes_kept + 1; ++scene) {
+    load("<use template='kept'/><object name='Label'><Text style='number'/></object>");
+    let_go.push_back(passing.expired());
+    EXPECT_EQ(markup::load("kept"), kept->markup) << "the same, not loaded again";
+    EXPECT_EQ(the<Text>("Label").size, 32) << "styles.xml is still read after its file was let go of";
+  }
+  std::vector<bool> expected(resources::scenes_kept, false);
+  expected.insert(expected.end(), {true, true});
+  EXPECT_EQ(let_go, expected);
+}
+
 TEST_F(Data, CallsTakeArgumentsAndFindLiveInstances) {
   load(
       R"x(<object name="A" active="false"><Probe call="Probe.count(3); Probe.flag(true); Probe.note(two words); Probe.ping@live">

@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     engine::resources::mount(argv[1]);
     const engine::Asset<engine::Element> recipe = engine::markup::load(argv[2]);
     if (!recipe) throw std::runtime_error(fmt::format("there is no recipe \"{}\"", argv[2]));
-    synth::write_wav(argv[3], synth::render(*recipe));
+    const synth::Samples samples = synth::render(*recipe);
+    const bool is_long = static_cast<float>(samples.size()) >= synth::shortest_adpcm_seconds * synth::sample_rate;
+    synth::write_wav(argv[3], samples, is_long ? synth::Encoding::adpcm : synth::Encoding::pcm);
     return 0;
   } catch (const std::exception& problem) {
     fmt::print(stderr, "skarvo-synth: {}\n", problem.what());

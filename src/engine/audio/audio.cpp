@@ -25,7 +25,10 @@ static const Register<AudioSource> registered;
 Asset<Sound> Sound::load(std::string_view path) {
   return resources::cached<Sound>(path, [&]() -> Asset<Sound> {
     const resources::File* file = resources::find(path, ".wav");
-    return file ? std::make_shared<Sound>(Sound{*file, audio::seconds_in(*file)}) : nullptr;
+    if (!file) return nullptr;
+    // Measured first: the compiler unwinds a half-built aggregate badly when one of its values throws.
+    const float seconds = audio::seconds_in(*file);
+    return std::make_shared<Sound>(Sound{*file, seconds});
   });
 }
 

@@ -36,6 +36,7 @@ class Voice {
 
  private:
   unsigned source_ = 0;
+  std::string path_;  ///< of its sound's samples
   bool started_ = false;
 };
 

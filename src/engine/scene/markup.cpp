@@ -49,11 +49,24 @@ class Parser {
   int line_ = 1;
 };
 
+/// Files as parsed, before their templates and variables are filled in.
 const Element& as_written(const resources::File& file) {
-  static std::map<std::string, Element> parsed;
+  struct Kept {
+    Element written;
+    int64_t used_in;
+  };
+  static std::map<std::string, Kept> parsed;
+  static const bool swept =
+      (resources::on_drop_unused([] {
+         std::erase_if(parsed, [](const auto& item) { return resources::is_stale(item.second.used_in); });
+         return false;  // nothing that they held is shared
+       }),
+       true);
+  (void)swept;
   auto found = parsed.find(file.path);
-  if (found == parsed.end()) found = parsed.emplace(file.path, Parser{file.read(), file.path}.root()).first;
-  return found->second;
+  if (found == parsed.end()) found = parsed.emplace(file.path, Kept{Parser{file.read(), file.path}.root(), 0}).first;
+  found->second.used_in = resources::scene_count();
+  return found->second.written;
 }
 
 /// Variables reach everything inside the element that sets them, the templates used there too.
@@ -92,13 +105,15 @@ struct Scope {
 
 /// The variables and styles of styles.xml, which every file sees.
 struct Shared {
+  Element written;  ///< its own copy, as parsed files are let go of
   Scope scope;
   std::map<std::string, const Element*, std::less<>> styles;
 
   Shared() {
     const resources::File* file = resources::find("styles", ".xml");
     if (!file) return;
-    for (const Element& child : as_written(*file).children) {
+    written = as_written(*file);
+    for (const Element& child : written.children) {
       if (child.name == "let") {
         scope.define_all(child);
       } else if (child.name != "style" || !styles.emplace(child.get<std::string>("name"), &child).second) {

@@ -11,6 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::map<std::string, File> files;  // by lower-case path
+std::vector<bool (*)()> forgetters;
+int64_t scenes = 0;
 
 }  // namespace
 
@@ -50,6 +52,21 @@ std::vector<std::string> list(std::string_view extension) {
     if (key.ends_with(extension)) paths.push_back(file.path.substr(0, file.path.size() - extension.size()));
   }
   return paths;
+}
+
+void on_drop_unused(bool (*forget)()) { forgetters.push_back(forget); }
+
+int64_t scene_count() { return scenes; }
+
+bool is_stale(int64_t used_in) { return scenes - used_in > scenes_kept; }
+
+void drop_unused() {
+  ++scenes;
+  // What one cache lets go of may have held things in another.
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    for (const auto forget : forgetters) dropped |= forget();
+  }
 }
 
 }  // namespace engine::resources

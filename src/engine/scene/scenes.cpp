@@ -120,6 +120,7 @@ bool change_if_due() {
   Behaviour::notify_all([](Behaviour& behaviour) { behaviour.on_scene_loaded(); });
   Behaviour::run_due_starts();
   SceneTree::destroy_doomed();
+  resources::drop_unused();
   return true;
 }
 
