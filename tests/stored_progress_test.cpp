@@ -51,7 +51,8 @@ ride
 until scene NewLevelComplete
 )";
 
-/// A new level gets a piece and is saved, then a second piece and is saved over.
+/// A new level gets a piece and is saved, then a second piece and is saved over. The driver plays the ten-minute waits
+/// in a fraction of a second, which gives the kills about as much room after each save as the way to the editor.
 const std::string build_and_save = std::string{to_created_levels} + std::string{into_a_new_level} + R"(
 tap object InventoryObj2
 wait 0.5
@@ -59,14 +60,14 @@ tap object SubButton0
 tap 800 450
 wait 0.5
 tap object Save
-wait 0.5
+wait 600
 tap object InventoryObj3
 wait 0.5
 tap object SubButton0
 tap 1000 450
 wait 0.5
 tap object Save
-wait 1
+wait 600
 )";
 
 /// What a stored key holds, as the driver prints it.
