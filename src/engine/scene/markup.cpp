@@ -49,24 +49,12 @@ class Parser {
   int line_ = 1;
 };
 
-/// Files as parsed, before their templates and variables are filled in.
+/// Files as parsed, before their templates and variables are filled in. A reference lasts until the next scene change
+/// at least, which is longer than any expansion takes.
 const Element& as_written(const resources::File& file) {
-  struct Kept {
-    Element written;
-    int64_t used_in;
-  };
-  static std::map<std::string, Kept> parsed;
-  static const bool swept =
-      (resources::on_drop_unused([] {
-         std::erase_if(parsed, [](const auto& item) { return resources::is_stale(item.second.used_in); });
-         return false;  // nothing that they held is shared
-       }),
-       true);
-  (void)swept;
-  auto found = parsed.find(file.path);
-  if (found == parsed.end()) found = parsed.emplace(file.path, Kept{Parser{file.read(), file.path}.root(), 0}).first;
-  found->second.used_in = resources::scene_count();
-  return found->second.written;
+  return *resources::cached<Element>(file.path, [&] {
+    return std::make_shared<Element>(Parser{file.read(), file.path}.root());
+  });
 }
 
 /// Variables reach everything inside the element that sets them, the templates used there too.
