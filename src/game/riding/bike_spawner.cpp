@@ -30,6 +30,8 @@ void BikeUpgrade::describe(Reflection<BikeUpgrade>& r) {
   r.action("ShowStuntIcon", &B::ShowStuntIcon).action("HideStuntIcon", &B::HideStuntIcon);
 }
 
+void BikeUpgrade::store_current_bike() { settings::set_int(_DataManager::_currentCarNoPrefKey, current_bike - 1); }
+
 void BikeUpgrade::on_create() {
   if (!Instance) Instance = this;
 }

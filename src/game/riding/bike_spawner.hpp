@@ -27,6 +27,8 @@ class BikeUpgrade final : public Behaviour {
   int StuntNo = 1;  ///< the next one
 
   static void describe(Reflection<BikeUpgrade>& r);
+  /// Stores `current_bike` as the bike model that rides ("CurrentCarNo", from 0), which outlives the program.
+  static void store_current_bike();
 
   /// Hides the loading screen and starts the countdown, which holds nothing back.
   void StartGame();

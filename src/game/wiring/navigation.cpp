@@ -1,7 +1,6 @@
 #include "game/wiring/navigation.hpp"
 
 #include "game/foundation/flow/loading_screen.hpp"
-#include "game/foundation/storage/data_manager.hpp"
 #include "game/menus/pages/level_grid.hpp"
 #include "game/riding/bike_spawner.hpp"
 
@@ -39,7 +38,7 @@ void ScreenSetRouter::to_hub() {
   LevelselectionPage::CurrentLevel = 1;
   audio::set_listener_volume(1);
   game_time::set_scale(1);
-  settings::set_int(_DataManager::_currentCarNoPrefKey, BikeUpgrade::current_bike - 1);
+  BikeUpgrade::store_current_bike();
   loading::LoadTheLevel(std::string{hub_scene});
 }
 

@@ -1,7 +1,6 @@
 #include "game/garage/hub/garage_controller.hpp"
 
 #include "game/foundation/sound/sound_manager.hpp"
-#include "game/foundation/storage/data_manager.hpp"
 #include "game/foundation/storage/player_prefs.hpp"
 #include "game/garage/coin_wallet.hpp"
 #include "game/garage/hub/garage_page.hpp"
@@ -83,7 +82,7 @@ void UpgradeController_QX::show_ridden() {
   preview.current_pantMenu = BikeUpgrade::current_pant;
   preview.show_choice();
   // The ride shows the stored bike, which a restart would leave different from the one on show.
-  settings::set_int(_DataManager::_currentCarNoPrefKey, BikeUpgrade::current_bike - 1);
+  BikeUpgrade::store_current_bike();
   currentItemSelectedIndex = 0;
   const int ridden = ridden_item();
   mark_chosen(typeButtons, ridden - 1);
@@ -181,7 +180,7 @@ void UpgradeController_QX::UpdateOrgBikeVals() {
   BikeUpgrade::current_bike = preview.current_bikeMenu;
   // The ride shows the stored bike model, so an owned bike is stored for it too; else the bike bought would never
   // be ridden.
-  settings::set_int(_DataManager::_currentCarNoPrefKey, preview.current_bikeMenu - 1);
+  BikeUpgrade::store_current_bike();
 }
 
 Routine UpgradeController_QX::step_cursor(int step) {
