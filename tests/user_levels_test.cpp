@@ -110,5 +110,22 @@ TEST(UserLevels, APublishedLevelIsFetchedFromTheServerAndRiddenToItsEnd) {
   fetch_and_ride(code, options);
 }
 
+// Held under the popup for as long as the player leaves it, the title stays quiet: what it shows sends nothing unheard.
+TEST(UserLevels, ANewerVersionHoldsTheTitleWithoutAnError) {
+  LoopbackServer server;
+  server.answer(200, "22");
+  const Outcome held = play(R"(expect no text "Another version"
+                               wait 2
+                               expect text "Another version"
+                               wait 20
+                               expect scene Title
+                               expect text "Another version")",
+                            "--server " + server.address());
+  ASSERT_EQ(held.status, 0) << held.tail();
+  const size_t shown = held.output.find("scene: Title");
+  ASSERT_NE(shown, std::string::npos);
+  EXPECT_THAT(held.output.substr(shown), Not(HasSubstr("error:")));
+}
+
 }  // namespace
 }  // namespace game

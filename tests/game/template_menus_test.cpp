@@ -168,6 +168,23 @@ TEST_F(TruckMenu, BeforeThePrivacyNoticeIsAcceptedTheBackKeyOnlyCounts) {
   EXPECT_EQ(settings::get_int(_DataManager::_splashVideo), 1);
 }
 
+// The menu puts the stored quality in force as it starts, though its settings panel stays shut until it is opened.
+TEST_F(TruckMenu, TheStoredQualityHoldsFromTheMenusStart) {
+  settings::set_int(_DataManager::_splashVideo, 1);
+  for (const auto& [stored, quality, face] : {std::tuple{"LOW", 1, "Low"}, {"HIGH", 3, "High"}, {"ULTRA", 3, ""}}) {
+    settings::set_string(_DataManager::_highScorePref, stored);
+    debug_lines.clear();
+    enter("MyMenu");
+    EXPECT_EQ(screen::state.quality, quality) << stored;
+    EXPECT_EQ(std::ranges::count(debug_lines, "Exception"), *face ? 0 : 1) << stored;
+    EXPECT_FALSE(is_open("SettingsPanel"));
+    EXPECT_EQ(settings::get_string(_DataManager::_highScorePref), stored);
+    if (*face) {
+      EXPECT_EQ(the<Image>(face).sprite, Picture::load("template/pages/choice_on")) << stored;
+    }
+  }
+}
+
 // The music switch leaves the stored sound alone.
 TEST_F(TruckMenu, TheSwitchesStartFromWhatIsStoredAndKeepToTheirOwnKeys) {
   settings::set_float(_DataManager::_musicSpeed, 0);

@@ -68,8 +68,8 @@ TEST_F(Ride, FailsHalveTheScoreAtMostAndAFinishRestoresIt) {
 }
 
 TEST_F(Ride, TheFinishPaysNeitherAFailedRideNorARaceNorTheOpponent) {
-  GameController::StuntDone = 1;
   begin();
+  GameController::StuntDone = 1;
   GameController::NotifyLevelFail();
   wait(5);
   cross_finish();

@@ -53,6 +53,7 @@ void GameController::on_start() {
   Instance = this;
   IsresumePage = false;
   InGameUIManager::isFromIngame = true;
+  if (!std::exchange(resumes_ride, false)) StuntDone = 0;
   ShowStuntTarget();
 }
 

@@ -19,8 +19,10 @@ class GameController final : public Behaviour {
   using Scores = std::array<int, 30>;
 
   static inline Ref<GameController> Instance;
-  /// Survives a replay and a resume.
+  /// Of this ride. A ride from its start line counts from 0; one resumed after a crash goes on with its count.
   static inline int StuntDone = 0;
+  /// The next ride to start resumes the last one after its crash.
+  static inline bool resumes_ride = false;
   static inline int starsCollected = 0;
   static inline int TotalScore = 0;
   static inline Vec3 savepoint = no_save_point;

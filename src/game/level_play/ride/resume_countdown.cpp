@@ -46,6 +46,7 @@ void ResumePage::ResumeNow() {
   fillamount = full;
   Close();
   game_time::set_scale(1);
+  GameController::resumes_ride = true;
   scenes::reload();
 }
 
