@@ -18,7 +18,8 @@ namespace {
 /// Canvas units that a finger may stray on a button before a list around it takes over.
 constexpr float drag_threshold = 12;
 constexpr float pressed_scale = 0.95f, pressed_shade = 0.8f;
-constexpr Colour disabled_tint{0.62f, 0.64f, 0.7f, 0.9f};
+/// Grey and opaque: a switched-off button over a live backdrop must not let the scene show through it.
+constexpr Colour disabled_tint{0.62f, 0.64f, 0.7f, 1};
 
 /// What a finger has taken hold of.
 struct Grip {

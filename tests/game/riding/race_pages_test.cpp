@@ -1,6 +1,7 @@
 #include "game/garage/coin_wallet.hpp"
 #include "game/menus/hub/hub_controller.hpp"
 #include "game/menus/hub/world_page.hpp"
+#include "game/riding/bike_spawner.hpp"
 #include "game/riding/race/race_result.hpp"
 #include "support/hub_test.hpp"
 
@@ -52,6 +53,22 @@ TEST_F(Matchmaking, TheBackKeyCallsItOffAtEveryStage) {
   EXPECT_EQ(scenes::active_name(), "MENU_KORVANE") << "nothing of the earlier matches may hurry this one";
 }
 
+Asset<Picture> helmet(int n) { return Picture::load(fmt::format("thumbnails/helmet?n={}", n)); }
+
+// On a rider of the rival's usual bike, the rival rides his other one, and his card shows that.
+TEST_F(Matchmaking, TheRivalsCardWearsTheHelmetOfTheBikeThatHeWillRide) {
+  for (const int player_bike : {1, 2}) {
+    SCOPED_TRACE(player_bike);
+    settings::set_int("CurrentCarNo", player_bike - 1);
+    the<SelectMultiPlayerWorld>().SelectWorld(3);
+    wait(3.5f);
+    EXPECT_EQ(the<ConnectingPlayers>().OpponentImage->require<Image>().shown().get(),
+              helmet(player_bike == 2 ? 3 : 2).get());
+    tap(Key::escape);
+    wait(1);
+  }
+}
+
 class RaceResult : public HubTest {
  protected:
   void SetUp() override {
@@ -88,6 +105,21 @@ TEST_F(RaceResult, ALossShowsNoPrizeAndARematchIsFreeAsTheRaceWas) {
   EXPECT_FALSE(shows("StorePage"));
   EXPECT_EQ(scenes::loads_completed(), loads + 1);
   EXPECT_EQ(StoreManager::GET_COINS(), 50);
+}
+
+TEST_F(RaceResult, EachCardWearsTheHelmetOfItsRacer) {
+  struct Case {
+    int player_bike, player_helmet, rival_helmet;
+  };
+  for (const Case& c : {Case{1, 1, 2}, Case{2, 5, 3}, Case{3, 2, 2}}) {
+    SCOPED_TRACE(c.player_bike);
+    settings::set_int("CurrentCarNo", c.player_bike - 1);
+    BikeUpgrade::current_helmet = c.player_helmet;
+    panel().Open(false);
+    EXPECT_EQ(panel().Player->shown().get(), helmet(c.player_helmet).get());
+    EXPECT_EQ(panel().Opponent->shown().get(), helmet(c.rival_helmet).get());
+    panel().Close();
+  }
 }
 
 TEST_F(RaceResult, ARaceThatCouldNotBeEnteredHasNoRematch) {

@@ -4,6 +4,8 @@
 #include "game/garage/hub/store_page.hpp"
 #include "game/menus/hub/small_pages.hpp"
 #include "game/menus/hub/world_page.hpp"
+#include "game/riding/bike_spawner.hpp"
+#include "game/wiring/ride/race.hpp"
 
 namespace game {
 namespace {
@@ -15,7 +17,7 @@ constexpr int most_dots = 3;
 
 }  // namespace
 
-static const Register<SelectMultiPlayerWorld, ConnectingPlayers> registered;
+static const Register<SelectMultiPlayerWorld, ConnectingPlayers, RacerHelmet> registered;
 
 void SelectMultiPlayerWorld::describe(Reflection<SelectMultiPlayerWorld>& r) {
   using Self = SelectMultiPlayerWorld;
@@ -117,6 +119,16 @@ void ConnectingPlayers::LoadLevel() {
 void ConnectingPlayers::LoadLevelWithDelay() {
   Menu_Korvane::Is_Ai = true;
   UpgradePage_Korvane::instance->GotoLevel();
+}
+
+void RacerHelmet::describe(Reflection<RacerHelmet>& r) {
+  r.field("helmets", &RacerHelmet::helmets).field("rival", &RacerHelmet::rival);
+  r.field("usual_bike", &RacerHelmet::usual_bike).field("other_bike", &RacerHelmet::other_bike);
+}
+
+void RacerHelmet::on_enable() {
+  const int helmet = rival ? RivalChoice::rival_bike(usual_bike, other_bike) : BikeUpgrade::current_helmet;
+  if (Asset<Picture> picture = entry(helmets, helmet - 1)) object().require<Image>().sprite = std::move(picture);
 }
 
 }  // namespace game

@@ -77,4 +77,20 @@ class ConnectingPlayers final : public RacePage {
   void LoadLevelWithDelay();
 };
 
+/// Puts on a race card's image the helmet that its racer wears in the ride: the player's own, or the rival's, who
+/// wears the helmet of his bike's number.
+class RacerHelmet final : public Behaviour {
+ public:
+  using Pictures = std::vector<Asset<Picture>>;
+
+  Pictures helmets;  ///< helmet n at n - 1
+  bool rival = false;
+  int usual_bike = 1, other_bike = 2;  ///< the rival's, as his choice in the ride takes them
+
+  static void describe(Reflection<RacerHelmet>& r);
+
+ private:
+  void on_enable() override;
+};
+
 }  // namespace game

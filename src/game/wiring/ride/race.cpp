@@ -22,15 +22,15 @@ bool player_is_down() { return RBike::obj && RBike::obj->holded != RBike::riding
 static const Register<RivalChoice, RaceReferee> registered;
 
 void RivalChoice::describe(Reflection<RivalChoice>& r) {
-  r.field("usual", &RivalChoice::usual)
-      .field("other", &RivalChoice::other)
-      .field("usual_bike", &RivalChoice::usual_bike);
+  r.field("usual", &RivalChoice::usual).field("other", &RivalChoice::other);
+  r.field("usual_bike", &RivalChoice::usual_bike).field("other_bike", &RivalChoice::other_bike);
 }
 
-void RivalChoice::on_start() {
-  const bool is_taken = _DataManager::Instance && _DataManager::Instance->CurrentCarNo == usual_bike - 1;
-  (is_taken ? other : usual)->show();
+int RivalChoice::rival_bike(int usual, int other) {
+  return settings::get_int(_DataManager::_currentCarNoPrefKey) == usual - 1 ? other : usual;
 }
+
+void RivalChoice::on_start() { (rival_bike(usual_bike, other_bike) == usual_bike ? usual : other)->show(); }
 
 void RaceReferee::describe(Reflection<RaceReferee>& r) {
   r.field("won", &RaceReferee::won).field("lost", &RaceReferee::lost);

@@ -8,9 +8,11 @@ namespace game {
 class RivalChoice final : public Behaviour {
  public:
   Ref<Object> usual, other;
-  int usual_bike = 1;  ///< from 1
+  int usual_bike = 1, other_bike = 2;  ///< from 1: the bikes of `usual` and `other`
 
   static void describe(Reflection<RivalChoice>& r);
+  /// The bike that the rival rides, from 1: the usual one, unless the stored bike of the player is that one.
+  static int rival_bike(int usual, int other);
 
  private:
   void on_start() override;
