@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include "support/game_test.hpp"
 #include "support/programs.hpp"
@@ -8,17 +9,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A pack is bought in the garage and the first level is won with it.
-constexpr std::string_view buy_and_win = R"(set int STORECOINS 10500
-until scene MENU_KORVANE
-wait 1
-tap call Menu_Korvane.OpenWorldSelection(false)
+/// From the hub to the garage page before the first level.
+constexpr std::string_view to_the_first_upgrade = R"(tap call Menu_Korvane.OpenWorldSelection(false)
 wait 1
 tap call SelectWorld_QX.OpenLevelSelection(1)
 wait 1
 tap call LevelSelection_Korvane.OpenUpgrade
 wait 1
-tap call UpgradeController_QX.chooseItem(3)
+)";
+
+/// A pack is bought in the garage and the first level is won with it.
+const std::string buy_and_win = fmt::format(R"(set int STORECOINS 10500
+until scene MENU_KORVANE
+wait 1
+{}tap call UpgradeController_QX.chooseItem(3)
 tap text Unlock
 tap call UpgradeController_QX.BuyItemYes
 tap call UpgradePage_Korvane.GotoLevel
@@ -28,7 +32,8 @@ until object Complete
 wait 3
 tap call LevelComplte_Korvane.NextLevel
 until scene MENU_KORVANE
-)";
+)",
+                                            to_the_first_upgrade);
 
 /// The classic screens' first level is won, which stores their own progress and cash.
 constexpr std::string_view classic_win = R"(until scene MENU_KORVANE
@@ -157,6 +162,47 @@ TEST(StoredProgress, AKillWhileSavingALevelLeavesEveryListedLevelWhole) {
   }
   EXPECT_THAT(piece_counts, testing::IsSubsetOf({-1L, 1L, 2L}));
   EXPECT_GE(piece_counts.size(), 2u) << "every kill landed at the same step";
+}
+
+// The notice lets every tap through and goes by itself, and while nothing new goes wrong it does not come back.
+TEST(StoredProgress, WhenProgressCannotBeKeptTheGameSaysSoOnceAndPlayGoesOn) {
+  struct Trouble {
+    std::string name;
+    std::function<void(const fs::path&)> arrange;
+    std::string says;
+    int terminal_lines;  ///< that progress cannot be saved
+  };
+  const std::vector<Trouble> troubles{
+      {"a folder in the file's place", [](const fs::path& data) { fs::create_directory(data / "settings.db"); },
+       "settings.db is a folder, not a file", 1},
+      {"a damaged file", [](const fs::path& data) { std::ofstream{data / "settings.db"} << "no settings"; },
+       "kept as settings.db.damaged", 0},
+  };
+  for (const Trouble& trouble : troubles) {
+    SCOPED_TRACE(trouble.name);
+    const ScratchFolder data;
+    trouble.arrange(data.path());
+    const Outcome outcome = play(fmt::format(R"(until text progress
+until scene MENU_KORVANE
+expect text "{}"
+wait 12
+expect no text progress
+{}tap call UpgradePage_Korvane.GotoLevel
+until scene Game_Main
+expect no text progress
+ride
+until object Complete
+expect no text progress
+)",
+                                             trouble.says, to_the_first_upgrade),
+                                 fmt::format("--data '{}'", data.path().string()));
+    EXPECT_EQ(outcome.status, 0) << outcome.tail();
+    std::istringstream lines{outcome.output};
+    int told = 0;
+    for (std::string line; std::getline(lines, line);)
+      told += line.find("progress cannot be saved") != std::string::npos;
+    EXPECT_EQ(told, trouble.terminal_lines);
+  }
 }
 
 // Each copy writes only the keys that it has changed, so neither undoes what the other stored.

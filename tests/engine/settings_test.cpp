@@ -281,7 +281,7 @@ TEST_F(Settings, WhenProgressCannotBeSavedThePlayerIsToldWhyInPlainWords) {
          fs::remove(file());
          fs::create_directory(file());
        },
-       [] {}, "settings.db there is a folder, not a file"},
+       [] {}, "settings.db is a folder, not a file"},
   };
   for (const Case& trouble : cases) {
     SCOPED_TRACE(trouble.name);

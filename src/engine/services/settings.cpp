@@ -67,7 +67,7 @@ void tell_of_damage(const SettingsFile::SetAside& aside) {
   const size_t carried = aside.carried;
   tell(Trouble::Kind::damaged,
        carried == 0 ? fmt::format("Your saved progress was damaged, and nothing in it could be read. {}.", kept)
-                    : fmt::format("Your saved progress was damaged. {}, and the {} {} that could still be read {} "
+                    : fmt::format("Your saved progress was damaged. {}; the {} {} that could still be read {} "
                                   "carried over.",
                                   kept, carried, carried == 1 ? "entry" : "entries", carried == 1 ? "was" : "were"));
 }

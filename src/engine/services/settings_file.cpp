@@ -32,7 +32,7 @@ void bind(sqlite3_stmt* statement, int place, const std::string& value) {
 std::string plain_words(const fs::path& path, int result, int system_error) {
   std::error_code ignored;
   const fs::path folder = path.parent_path();
-  if (fs::is_directory(path, ignored)) return fmt::format("{} there is a folder, not a file", path.filename().string());
+  if (fs::is_directory(path, ignored)) return fmt::format("{} is a folder, not a file", path.filename().string());
   if ((result & 0xFF) == SQLITE_FULL || system_error == ENOSPC || system_error == EDQUOT || system_error == EFBIG)
     return "the disk is full";
   if (!fs::is_directory(folder, ignored)) return "the folder cannot be made";
