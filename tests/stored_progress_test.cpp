@@ -1,5 +1,7 @@
 #include <fstream>
+#include <sstream>
 
+#include "engine/services/shelf.hpp"
 #include "support/game_test.hpp"
 #include "support/programs.hpp"
 
@@ -8,17 +10,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A pack is bought in the garage and the first level is won with it.
-constexpr std::string_view buy_and_win = R"(set int STORECOINS 10500
-until scene MENU_KORVANE
-wait 1
-tap call Menu_Korvane.OpenWorldSelection(false)
+/// From the hub to the garage page before the first level.
+constexpr std::string_view to_the_first_upgrade = R"(tap call Menu_Korvane.OpenWorldSelection(false)
 wait 1
 tap call SelectWorld_QX.OpenLevelSelection(1)
 wait 1
 tap call LevelSelection_Korvane.OpenUpgrade
 wait 1
-tap call UpgradeController_QX.chooseItem(3)
+)";
+
+/// A pack is bought in the garage and the first level is won with it.
+const std::string buy_and_win = fmt::format(R"(set int STORECOINS 10500
+until scene MENU_KORVANE
+wait 1
+{}tap call UpgradeController_QX.chooseItem(3)
 tap text Unlock
 tap call UpgradeController_QX.BuyItemYes
 tap call UpgradePage_Korvane.GotoLevel
@@ -28,7 +33,8 @@ until object Complete
 wait 3
 tap call LevelComplte_Korvane.NextLevel
 until scene MENU_KORVANE
-)";
+)",
+                                            to_the_first_upgrade);
 
 /// The classic screens' first level is won, which stores their own progress and cash.
 constexpr std::string_view classic_win = R"(until scene MENU_KORVANE
@@ -70,6 +76,10 @@ tap object Save
 wait 600
 )";
 
+/// A new level is published on the device: kept on the shelf, then listed in the settings.
+const std::string build_and_publish =
+    fmt::format("{}{}{}", to_created_levels, into_a_new_level, place_ride_and_publish);
+
 /// What a stored key holds, as the driver prints it.
 std::string stored(const fs::path& data, std::string_view key) {
   const Outcome outcome = play(fmt::format("get {}\n", key), fmt::format("--data '{}'", data.string()));
@@ -91,6 +101,29 @@ void kill_after(std::string_view script, const fs::path& data, int milliseconds)
   run_shell(
       fmt::format("cd '{}' && {{ {} --data . script >/dev/null 2>&1 & }}; sleep {:.3f}; kill -KILL $! 2>/dev/null",
                   data.string(), program("skarvo-drive"), milliseconds / 1000.0));
+}
+
+/// Plays the script in a driver that is killed with SIGKILL as it enters its syncs to the disk: at the one with that
+/// number, or at none when it is 0. Answers how many it entered.
+int kill_at_sync(std::string_view script, const fs::path& data, int sync) {
+  std::ofstream{data / "script"} << script;
+  const std::string kill = sync > 0 ? fmt::format(" -e inject=fdatasync:signal=KILL:when={}", sync) : "";
+  const Outcome traced =
+      run_shell(fmt::format("cd '{}' && strace -qq -o syncs -e trace=fdatasync{} {} --data . script "
+                            ">/dev/null 2>&1; grep -c fdatasync syncs",
+                            data.string(), kill, program("skarvo-drive")));
+  return std::atoi(traced.output.c_str());
+}
+
+/// The codes in a stored list, as the driver prints it.
+std::set<std::string> codes_in(const std::string& printed) {
+  std::set<std::string> codes;
+  const size_t equals = printed.find(" = ");
+  std::istringstream words{equals == std::string::npos ? "" : printed.substr(equals + 3)};
+  for (std::string code; std::getline(words, code, '_');) {
+    if (!code.empty()) codes.insert(code);
+  }
+  return codes;
 }
 
 /// How long the script takes to play on the settings in that folder, in milliseconds.
@@ -157,6 +190,77 @@ TEST(StoredProgress, AKillWhileSavingALevelLeavesEveryListedLevelWhole) {
   }
   EXPECT_THAT(piece_counts, testing::IsSubsetOf({-1L, 1L, 2L}));
   EXPECT_GE(piece_counts.size(), 2u) << "every kill landed at the same step";
+}
+
+// The level goes to the shelf before the settings list it, and a start finishes a publish that a kill cut short there.
+TEST(StoredProgress, AKillAtAnySyncOfPublishingLeavesTheShelfAndTheSettingsAgreeingAfterARestart) {
+  const int syncs = kill_at_sync(build_and_publish, ScratchFolder{}.path(), 0);
+  ASSERT_GT(syncs, 25) << "strace is needed";
+  std::set<bool> published;
+  // The publish is among the last syncs, before those of quitting.
+  for (int sync = syncs - 24; sync <= syncs; ++sync) {
+    SCOPED_TRACE(fmt::format("killed at sync {} of {}", sync, syncs));
+    const ScratchFolder data;
+    kill_at_sync(build_and_publish, data.path(), sync);
+    EXPECT_PLAYS("wait 1", fmt::format("--data '{}'", data.path().string()));  // the restart
+    shelf::open(data.path());
+    const std::vector<std::string> shelved = shelf::names();
+    shelf::close();
+    const std::set<std::string> created = codes_in(stored(data.path(), "createulevels"));
+    ASSERT_EQ(codes_in(stored(data.path(), "lastlevel")), std::set<std::string>(shelved.begin(), shelved.end()));
+    for (const std::string& code : shelved) {
+      EXPECT_THAT(created, Contains(code));
+      EXPECT_EQ(stored(data.path(), code + "ispublished"), fmt::format("get: {}ispublished = true", code));
+    }
+    for (const std::string& code : created) {
+      if (!std::ranges::count(shelved, code)) {
+        EXPECT_EQ(stored(data.path(), code + "ispublished"), fmt::format("get: {}ispublished = false", code));
+      }
+    }
+    published.insert(!shelved.empty());
+  }
+  EXPECT_EQ(published.size(), 2u) << "every kill landed on the same side of the publish";
+}
+
+// The notice lets every tap through and goes by itself, and while nothing new goes wrong it does not come back.
+TEST(StoredProgress, WhenProgressCannotBeKeptTheGameSaysSoOnceAndPlayGoesOn) {
+  struct Trouble {
+    std::string name;
+    std::function<void(const fs::path&)> arrange;
+    std::string says;
+    int terminal_lines;  ///< that progress cannot be saved
+  };
+  const std::vector<Trouble> troubles{
+      {"a folder in the file's place", [](const fs::path& data) { fs::create_directory(data / "settings.db"); },
+       "settings.db is a folder, not a file", 1},
+      {"a damaged file", [](const fs::path& data) { std::ofstream{data / "settings.db"} << "no settings"; },
+       "kept as settings.db.damaged", 0},
+  };
+  for (const Trouble& trouble : troubles) {
+    SCOPED_TRACE(trouble.name);
+    const ScratchFolder data;
+    trouble.arrange(data.path());
+    const Outcome outcome = play(fmt::format(R"(until text progress
+until scene MENU_KORVANE
+expect text "{}"
+wait 12
+expect no text progress
+{}tap call UpgradePage_Korvane.GotoLevel
+until scene Game_Main
+expect no text progress
+ride
+until object Complete
+expect no text progress
+)",
+                                             trouble.says, to_the_first_upgrade),
+                                 fmt::format("--data '{}'", data.path().string()));
+    EXPECT_EQ(outcome.status, 0) << outcome.tail();
+    std::istringstream lines{outcome.output};
+    int told = 0;
+    for (std::string line; std::getline(lines, line);)
+      told += line.find("progress cannot be saved") != std::string::npos;
+    EXPECT_EQ(told, trouble.terminal_lines);
+  }
 }
 
 // Each copy writes only the keys that it has changed, so neither undoes what the other stored.

@@ -46,20 +46,7 @@ class LevelShelfServer : public LoopbackServer {
 
 /// Makes a level in the editor with one piece, rides it there and publishes it. Answers what the driver printed.
 Outcome make_and_publish(const std::string& options) {
-  return play(std::string{to_created_levels} + std::string{into_a_new_level} + R"(
-                 tap object InventoryObj2
-                 wait 1
-                 tap object SubButton
-                 tap 900 380
-                 wait 1
-                 tap object Test
-                 ride
-                 until text Publish
-                 wait 3
-                 tap call LevelComplte_Korvane.Publish
-                 until text "Your level code"
-                 get lastlevel)",
-              options);
+  return play(fmt::format("{}{}{}get lastlevel", to_created_levels, into_a_new_level, place_ride_and_publish), options);
 }
 
 /// After a restart, fetches the level by its code and rides it to its end on the older bike.

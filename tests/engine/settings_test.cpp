@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,33 @@ class Settings : public GameTest {
   fs::path file() const { return folder.path() / "settings.db"; }
   void reopen() { settings::open(folder.path()); }
   static std::string content_of(const fs::path& path) { return resources::File{path}.read(); }
+  static void put(const fs::path& path, std::string_view bytes) { std::ofstream{path, std::ios::binary} << bytes; }
+  fs::path aside() const { return folder.path() / "settings.db.damaged"; }
+
+  /// Keys of their own, each with a text of its own.
+  static std::map<std::string, std::string> entries(int count) {
+    std::map<std::string, std::string> made;
+    for (int index = 0; index < count; ++index)
+      made[fmt::format("key{:03}", index)] = fmt::format("the value of key {}, written at the start", index);
+    return made;
+  }
+  /// How many of them read back as they are.
+  static int intact(const std::map<std::string, std::string>& expected) {
+    return static_cast<int>(std::ranges::count_if(
+        expected, [](const auto& entry) { return settings::get_string(entry.first, "missing") == entry.second; }));
+  }
+  void store(const std::map<std::string, std::string>& values) {
+    reopen();
+    for (const auto& [key, value] : values) settings::set_string(key, value);
+    settings::close();
+  }
+  /// A store made by hand, as some other program might leave it.
+  void store_made_by(const std::string& sql) const {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+  }
 
   /// Runs `work` in a process of its own, which is given to `meanwhile`. Answers whether it ended with no failure.
   bool in_child(
@@ -124,6 +152,179 @@ TEST_F(Settings, ADamagedFileIsKeptAsideAndPlayGoesOn) {
     EXPECT_EQ(settings::get_int("coins"), 5);
   }
   EXPECT_EQ(content_of(folder.path() / "settings.db.damaged"), "garbage for settings.db.damaged");
+}
+
+// A kill never damages the store; a disk, a copy or a tool may. No check can see a changed letter in a value, but
+// every change to the pages' structure must be seen before the next commit writes into them.
+TEST_F(Settings, ADamagedStoreIsSetAsideWithWhatCanStillBeReadAndIsNeverWrittenInto) {
+  struct Damage {
+    std::string name;
+    int keys = 300;
+    long cut = 0;  ///< the size it is cut to, or when negative what is cut off
+    int changed = 0;
+    /// Every value has a later copy in the write-ahead log, which is what the game reads.
+    bool rewritten_in_the_log = false;
+    int carried_at_least = 0;
+    uint32_t seed = 0;  ///< of the changed bytes
+  };
+  std::vector<Damage> damages{
+      {"cut 100 bytes short", 300, -100, 0, false, 200},
+      {"cut 1,000 bytes short", 300, -1000, 0, false, 200},
+      {"cut 3,000 bytes short", 300, -3000, 0, false, 200},
+      {"cut 5,000 bytes short", 300, -5000},
+      {"cut to half", 300, 10'000},
+      {"cut to its first page", 300, 4096},
+      {"of 10 keys, cut to 5,000 bytes", 10, 5000},
+      {"cut 100 bytes short, and written over in the log", 300, -100, 0, true},
+  };
+  for (uint32_t seed = 1; seed <= 24; ++seed)
+    damages.push_back({fmt::format("3 bytes changed, seed {}", seed), 300, 0, 3, false, 0, seed});
+
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    settings::close();
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    std::map<std::string, std::string> values = entries(damage.keys);
+    store(values);
+    if (damage.rewritten_in_the_log) {
+      for (auto& [key, value] : values) value.replace(value.find("start"), 5, "later");
+      EXPECT_TRUE(in_child([&] {
+        reopen();
+        for (const auto& [key, value] : values) settings::set_string(key, value);
+        settings::commit();  // and killed before the log is folded into the file
+      }));
+    }
+    std::string bytes = content_of(file());
+    if (damage.cut != 0) bytes.resize(damage.cut < 0 ? bytes.size() + damage.cut : damage.cut);
+    Random random{damage.seed};
+    for (int changed = 0; changed < damage.changed; ++changed)
+      bytes[random.whole(0, static_cast<int>(bytes.size()))] = static_cast<char>(random.whole(0, 256));
+    put(file(), bytes);
+
+    errors.clear();
+    const int episodes = settings::trouble().episode;
+    reopen();
+    const int read_at_start = intact(values);
+    settings::set_string("after", "the start");
+    settings::close();
+    if (fs::exists(aside())) {
+      EXPECT_EQ(content_of(aside()), bytes) << "written into while damaged";
+      EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::damaged);
+      EXPECT_EQ(settings::trouble().episode, episodes + 1);
+      EXPECT_THAT(settings::trouble().words, HasSubstr("kept as settings.db.damaged in " + folder.path().string()));
+      EXPECT_THAT(errors, ElementsAre(HasSubstr("settings.db.damaged")));
+      EXPECT_GE(read_at_start, damage.carried_at_least);
+      EXPECT_FALSE(damage.rewritten_in_the_log) << "the later copies in the log were not seen";
+      reopen();
+      EXPECT_EQ(intact(values), read_at_start) << "not all that was read was carried over";
+      EXPECT_EQ(settings::get_string("after"), "the start");
+    } else {
+      EXPECT_GE(read_at_start, damage.keys - damage.changed) << "read in part and not set aside";
+      EXPECT_EQ(settings::trouble().episode, episodes);
+      EXPECT_THAT(errors, IsEmpty());
+    }
+  }
+}
+
+TEST_F(Settings, AStoreThatRefusesTheGamesWritesIsSetAsideAndWhatItHeldCarriedOver) {
+  const std::map<std::string, std::string> stores{
+      {"an extra column that must be filled",
+       "CREATE TABLE settings (key TEXT PRIMARY KEY, value, since NOT NULL) WITHOUT ROWID;"
+       "INSERT INTO settings VALUES ('coins', 5, 1)"},
+      {"a view",
+       "CREATE TABLE kept (key TEXT PRIMARY KEY, value); INSERT INTO kept VALUES ('coins', 5);"
+       "CREATE VIEW settings AS SELECT key, value FROM kept"},
+      {"a trigger that aborts inserts",
+       "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO settings VALUES ('coins', 5);"
+       "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+      {"a trigger that drops inserts",
+       "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO settings VALUES ('coins', 5);"
+       "CREATE TRIGGER drop_them BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END"},
+  };
+  for (const auto& [name, sql] : stores) {
+    SCOPED_TRACE(name);
+    settings::close();
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    store_made_by(sql);
+    const std::string bytes = content_of(file());
+    reopen();
+    EXPECT_EQ(settings::get_int("coins"), 5);
+    EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::damaged);
+    EXPECT_THAT(settings::trouble().words, HasSubstr("the 1 entry that could still be read was carried over"));
+    settings::set_int("coins", 6);
+    reopen();
+    EXPECT_EQ(settings::get_int("coins"), 6) << "the write was lost";
+    EXPECT_EQ(content_of(aside()), bytes);
+  }
+}
+
+TEST_F(Settings, WhenProgressCannotBeSavedThePlayerIsToldWhyInPlainWords) {
+  const auto fill_the_disk = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100'000, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    settings::set_string("level", std::string(200'000, 'x'));
+  };
+  struct Case {
+    std::string name;
+    std::function<void()> before_start, after_start = [] {};
+    std::string why;
+  };
+  const std::vector<Case> cases{
+      {"a read-only folder", [&] { lose_write_access(); }, [] { settings::set_int("coins", 6); },
+       "the folder is read-only"},
+      {"a full disk", [] {}, fill_the_disk, "the disk is full"},
+      {"a folder where the file should be",
+       [&] {
+         fs::remove(file());
+         fs::create_directory(file());
+       },
+       [] {}, "settings.db is a folder, not a file"},
+  };
+  for (const Case& trouble : cases) {
+    SCOPED_TRACE(trouble.name);
+    reopen();
+    settings::set_int("coins", 5);
+    settings::close();
+    EXPECT_TRUE(in_child([&] {
+      trouble.before_start();
+      reopen();
+      trouble.after_start();
+      wait(1);
+      const settings::Trouble& told = settings::trouble();
+      EXPECT_EQ(told.kind, settings::Trouble::Kind::not_saved);
+      EXPECT_EQ(told.episode, 1);
+      EXPECT_EQ(told.words,
+                fmt::format("Your progress cannot be saved in {}: {}.", folder.path().string(), trouble.why))
+          << testing::PrintToString(errors);
+      EXPECT_THAT(errors, ElementsAre(HasSubstr("progress cannot be saved")));
+    }));
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+  }
+}
+
+TEST_F(Settings, SavingThatFailsAgainAfterItHadWorkedIsToldAgain) {
+  EXPECT_TRUE(in_child([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    reopen();
+    rlimit limit{100'000, RLIM_INFINITY};
+    for (const int episode : {1, 2}) {
+      limit.rlim_cur = 100'000;
+      setrlimit(RLIMIT_FSIZE, &limit);
+      settings::set_string("level", std::string(200'000, static_cast<char>('a' + episode)));
+      wait(5);
+      EXPECT_EQ(settings::trouble().episode, episode);
+      limit.rlim_cur = RLIM_INFINITY;
+      setrlimit(RLIMIT_FSIZE, &limit);
+      wait(5);
+      EXPECT_EQ(settings::trouble().episode, episode) << "a write that works is no new trouble";
+    }
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("cannot be saved")));
+  }));
 }
 
 TEST_F(Settings, AReadOnlyFolderGivesOneErrorAndItsSettingsAreStillRead) {

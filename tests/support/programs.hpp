@@ -44,6 +44,20 @@ until scene LevelEditor
 wait 2
 )";
 
+/// Goes on from a new level in the editor: one piece is placed, the level is ridden to its end and published.
+inline constexpr std::string_view place_ride_and_publish = R"(tap object InventoryObj2
+wait 1
+tap object SubButton
+tap 900 380
+wait 1
+tap object Test
+ride
+until text Publish
+wait 3
+tap call LevelComplte_Korvane.Publish
+until text "Your level code"
+)";
+
 }  // namespace game
 
 /// Plays the script and fails the test, showing the output's end, unless every command worked.

@@ -13,15 +13,17 @@ namespace {
 constexpr int retry_interval = 120;
 
 struct Store {
+  std::filesystem::path folder;
   Values values;
   std::optional<SettingsFile> file;
   std::set<std::string> unwritten;
   bool wants_sync = false;
-  bool has_complained = false;
+  bool is_failing = false;
   int frames_until_retry = 0;
 } store;
 
 KeysRead read;
+Trouble latest;
 
 void note_read(std::string_view key, std::optional<size_t> type) {
   const auto found = read.find(key);
@@ -49,8 +51,25 @@ void set(std::string_view key, Value value) {
   store.unwritten.insert(entry->first);
 }
 
-void complain(std::string_view why) {
-  if (!std::exchange(store.has_complained, true)) log::error("progress cannot be saved: {}", why);
+void tell(Trouble::Kind kind, std::string words) { latest = {kind, std::move(words), latest.episode + 1}; }
+
+/// Once until a write works again.
+void complain(const SettingsError& problem) {
+  if (std::exchange(store.is_failing, true)) return;
+  log::error("progress cannot be saved: {}", problem.what());
+  tell(Trouble::Kind::not_saved,
+       fmt::format("Your progress cannot be saved in {}: {}.", store.folder.string(), problem.plain_words));
+}
+
+void tell_of_damage(const SettingsFile::SetAside& aside) {
+  const std::string kept =
+      fmt::format("It is kept as {} in {}", aside.aside.filename().string(), store.folder.string());
+  const size_t carried = aside.carried;
+  tell(Trouble::Kind::damaged,
+       carried == 0 ? fmt::format("Your saved progress was damaged, and nothing in it could be read. {}.", kept)
+                    : fmt::format("Your saved progress was damaged. {}; the {} {} that could still be read {} "
+                                  "carried over.",
+                                  kept, carried, carried == 1 ? "entry" : "entries", carried == 1 ? "was" : "were"));
 }
 
 }  // namespace
@@ -78,15 +97,20 @@ void set_string(std::string_view key, std::string_view value) { set(key, std::st
 
 void save() { store.wants_sync = true; }
 
+const Trouble& trouble() { return latest; }
+
 void open(const std::filesystem::path& folder) {
   close();
   if (folder.empty()) return;
+  store.folder = folder;
   const std::filesystem::path path = folder / "settings.db";
   try {
     store.file.emplace(path, store.values);
+    if (const auto& aside = store.file->set_aside()) tell_of_damage(*aside);
   } catch (const SettingsError& problem) {
-    complain(problem.what());
-    store.values = SettingsFile::read_only(path);
+    complain(problem);
+    // Values carried out of a damaged file stay, should the fresh one refuse them.
+    if (store.values.empty()) store.values = SettingsFile::read_only(path);
   }
 }
 
@@ -100,8 +124,9 @@ void commit() {
     store.unwritten.clear();
     if (store.wants_sync) store.file->sync();
     store.frames_until_retry = 0;
+    store.is_failing = false;
   } catch (const SettingsError& problem) {
-    complain(problem.what());
+    complain(problem);
     store.frames_until_retry = retry_interval;
   }
   store.wants_sync = false;

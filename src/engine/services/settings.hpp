@@ -32,8 +32,20 @@ void set_string(std::string_view key, std::string_view value);
 /// Has this frame's commit synced to the disk too.
 void save();
 
+/// The latest time that progress was not kept as it should be.
+struct Trouble {
+  enum class Kind { none, not_saved, damaged };
+  Kind kind = Kind::none;
+  /// For the player, in plain words with the folder: what happened and why, or what was carried over.
+  std::string words;
+  /// Rises with each episode: a store found damaged, or saving that fails, at the start or after it had worked.
+  int episode = 0;
+};
+const Trouble& trouble();
+
 /// Reads settings.db in that folder. Trouble gives one error, after which play goes on; an empty path, like a folder
-/// that cannot be written, keeps the settings in memory only.
+/// that cannot be written, keeps the settings in memory only. A damaged store is set aside, and what can still be read
+/// of it goes into a fresh one.
 void open(const std::filesystem::path& folder);
 void commit();
 void close();

@@ -35,6 +35,18 @@ std::optional<std::string> get(std::string_view name) {
   return text ? std::optional{*text} : std::nullopt;
 }
 
+std::vector<std::string> names() {
+  std::error_code ignored;
+  if (!current.file && !current.folder.empty() && !std::filesystem::exists(current.folder / "shelf.db", ignored))
+    return {};
+  with_file([](settings::SettingsFile&) {});
+  std::vector<std::string> found;
+  for (const auto& [name, document] : current.documents) {
+    if (std::holds_alternative<std::string>(document)) found.push_back(name);
+  }
+  return found;
+}
+
 bool put(const std::string& name, std::string text) {
   const bool is_kept = with_file([&](settings::SettingsFile& file) {
     file.write({{name, text}});

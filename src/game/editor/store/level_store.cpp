@@ -30,6 +30,36 @@ bool rebuild(const XmlTag& element) {
   return true;
 }
 
+/// Answers whether the code was new.
+bool list_as_created(const std::string& code, int theme, int length_class) {
+  if (!created_levels.add(code)) return false;
+  const LevelKeys keys{code};
+  settings::set_int(keys.theme(), level_xml::valid_theme(theme));
+  settings::set_int(keys.length_class(), level_xml::valid_length_class(length_class));
+  settings::set_string(keys.creator(), creator_name());
+  return true;
+}
+
+bool is_known_as_published(const std::string& code) {
+  return published_levels.contains(code) && created_levels.contains(code) &&
+         settings::get_string(LevelKeys{code}.is_published()) == "true";
+}
+
+/// A publish keeps the level on the device first and writes the settings a frame later. One that a kill cut short in
+/// between is finished here as it would have been, with the theme and length of the kept level.
+void finish_cut_publishes() {
+  for (const auto& [code, xml] : level_server::kept_on_device()) {
+    const std::optional<level_xml::Document> level = level_xml::read(xml);
+    if (is_known_as_published(code) || !level) continue;
+    log::debug("the publish of {} is finished now", code);
+    if (!published_levels.contains(code))
+      settings::set_string(published_levels.key, published_levels.text() + "_" + code);
+    list_as_created(code, level->theme, level->length_class);
+    settings::set_string(LevelKeys{code}.is_published(), "true");
+    settings::save();
+  }
+}
+
 }  // namespace
 
 static const Register<LevelParser> registered;
@@ -54,6 +84,7 @@ void LevelParser::on_start() {
   for (const CodeList& list : {played_levels, created_levels}) {
     if (!settings::has(list.key)) settings::set_string(list.key, "");
   }
+  finish_cut_publishes();
   start(getCurrentVerion());
 }
 
@@ -100,22 +131,13 @@ void LevelParser::saveToServer(bool local) {
   show_notice("Level saved");
 }
 
-bool LevelParser::list_as_created() {
-  if (!created_levels.add(_FileName)) return false;
-  const LevelKeys keys{_FileName};
-  settings::set_int(keys.theme(), level_xml::valid_theme(Menu::skyboxnumber));
-  settings::set_int(keys.length_class(), level_xml::valid_length_class(Menu::lvldistance));
-  settings::set_string(keys.creator(), creator_name());
-  return true;
-}
-
 void LevelParser::localSaveFun() {
   settings::set_string(_FileName, XmlizedString);
   settings::save();
   // A reloaded editor rebuilds these, and its next save overwrites the level with them.
   levelpath = _FileName;
   allnodes = level_xml::read(XmlizedString).value_or(level_xml::Document{}).elements;
-  if (!list_as_created()) return;
+  if (!list_as_created(_FileName, Menu::skyboxnumber, Menu::lvldistance)) return;
   settings::set_string(LevelKeys{_FileName}.is_published(), "false");
   prevCreated::overwriteLevelName = _FileName;
   prevCreated::lvledit = true;
@@ -142,7 +164,7 @@ void LevelParser::UpdateMeForUpLoadxMLParse() {
 
 void LevelParser::finish_publishing() {
   settings::set_string(published_levels.key, published_levels.text() + "_" + _FileName);
-  list_as_created();
+  list_as_created(_FileName, Menu::skyboxnumber, Menu::lvldistance);
   settings::set_string(LevelKeys{_FileName}.is_published(), "true");
   settings::save();
   if (MainView::mee) MainView::mee->checkLevels();

@@ -68,8 +68,6 @@ class LevelParser final : public Behaviour {
   void on_frame() override;
 
   static std::string unused_code();
-  /// Answers whether the code was new.
-  static bool list_as_created();
   void UploadXMLDataToParse();
   void UpdateMeForUpLoadxMLParse();
   void finish_publishing();
