@@ -21,7 +21,7 @@ if(CCACHE)
   # These let the cache work with precompiled headers, and serve several checkouts.
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${PROJECT_SOURCE_DIR}/cmake/compile ${CCACHE})
   add_compile_options(-fpch-preprocess)
 endif()
 
