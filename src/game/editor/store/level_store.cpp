@@ -40,23 +40,23 @@ bool list_as_created(const std::string& code, int theme, int length_class) {
   return true;
 }
 
-bool is_known_as_published(const std::string& code) {
-  return published_levels.contains(code) && created_levels.contains(code) &&
-         settings::get_string(LevelKeys{code}.is_published()) == "true";
+/// What a finished publish leaves in the settings: one more entry in the published list, and the level as created.
+void record_publish(const std::string& code, int theme, int length_class) {
+  settings::set_string(published_levels.key, published_levels.text() + "_" + code);
+  list_as_created(code, theme, length_class);
+  settings::set_string(LevelKeys{code}.is_published(), "true");
+  settings::save();
 }
 
-/// A publish keeps the level on the device first and writes the settings a frame later. One that a kill cut short in
-/// between is finished here as it would have been, with the theme and length of the kept level.
+/// A publish keeps the level on the device first and writes the settings a frame later, all in one commit. One that a
+/// kill cut short in between is finished here as it would have been, with the theme and length of the kept level.
 void finish_cut_publishes() {
   for (const auto& [code, xml] : level_server::kept_on_device()) {
+    if (published_levels.contains(code)) continue;
     const std::optional<level_xml::Document> level = level_xml::read(xml);
-    if (is_known_as_published(code) || !level) continue;
+    if (!level) continue;
     log::debug("the publish of {} is finished now", code);
-    if (!published_levels.contains(code))
-      settings::set_string(published_levels.key, published_levels.text() + "_" + code);
-    list_as_created(code, level->theme, level->length_class);
-    settings::set_string(LevelKeys{code}.is_published(), "true");
-    settings::save();
+    record_publish(code, level->theme, level->length_class);
   }
 }
 
@@ -163,10 +163,7 @@ void LevelParser::UpdateMeForUpLoadxMLParse() {
 }
 
 void LevelParser::finish_publishing() {
-  settings::set_string(published_levels.key, published_levels.text() + "_" + _FileName);
-  list_as_created(_FileName, Menu::skyboxnumber, Menu::lvldistance);
-  settings::set_string(LevelKeys{_FileName}.is_published(), "true");
-  settings::save();
+  record_publish(_FileName, Menu::skyboxnumber, Menu::lvldistance);
   if (MainView::mee) MainView::mee->checkLevels();
   if (LevelEditorController::instance) LevelEditorController::instance->ShowPublish(_FileName);
 }
