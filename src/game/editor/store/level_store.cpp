@@ -187,14 +187,20 @@ void LevelParser::parseLevelXMAndLCreateObjs(level_xml::Document document) {
   loading::LoadTheLevel(prevCreated::lvledit ? "LevelEditor" : "LEVEL_USERS");
 }
 
-bool LevelParser::loadMyObjectsAfterSceneLoad() {
-  if (const auto faulty = std::ranges::find_if_not(allnodes, rebuild); faulty != allnodes.end()) {
-    log::error("piece {} of the level {} is faulty", faulty - allnodes.begin() + 1, levelpath);
-    return false;
+int LevelParser::loadMyObjectsAfterSceneLoad() {
+  int faulty = 0;
+  for (size_t i = 0; i < allnodes.size(); ++i) {
+    if (rebuild(allnodes[i])) continue;
+    log::error("piece {} of the level {} is faulty", i + 1, levelpath);
+    ++faulty;
   }
-  if (!place_finish()) return false;
-  if (played_levels.add(levelpath)) settings::set_int(LevelKeys{levelpath}.theme(), Menu::skyboxnumber);
-  return true;
+  // The editor's next save leaves the faulty pieces out, so the player hears of them now.
+  if (faulty > 0 && prevCreated::lvledit && mee) {
+    mee->show_notice(fmt::format("{} {} of this level could not be read", faulty, faulty == 1 ? "piece" : "pieces"));
+  }
+  if (place_finish() && played_levels.add(levelpath))
+    settings::set_int(LevelKeys{levelpath}.theme(), Menu::skyboxnumber);
+  return faulty;
 }
 
 bool LevelParser::place_finish() {

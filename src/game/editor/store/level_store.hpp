@@ -42,8 +42,8 @@ class LevelParser final : public Behaviour {
   static std::string randomIDGenerator();
   /// Keeps the document for the next scene to rebuild, and loads that scene.
   static void parseLevelXMAndLCreateObjs(level_xml::Document document);
-  /// Stops at a faulty element, and answers whether it got to the end.
-  static bool loadMyObjectsAfterSceneLoad();
+  /// Builds every sound element, and answers how many were faulty. The finish and the played list follow.
+  static int loadMyObjectsAfterSceneLoad();
   /// To the marker of the level's length class. Answers false when the scene has a finish but not that marker.
   static bool place_finish();
 
