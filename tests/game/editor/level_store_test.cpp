@@ -1,7 +1,9 @@
 #include "game/editor/store/level_store.hpp"
 
+#include "engine/services/shelf.hpp"
 #include "game/editor/pages/level_board.hpp"
 #include "game/editor/pages/level_lists.hpp"
+#include "game/editor/palette/piece_factory.hpp"
 #include "game/editor/scene/main_view.hpp"
 #include "game/foundation/flow/title_screen.hpp"
 #include "game/garage/legacy/legacy_menu.hpp"
@@ -91,6 +93,41 @@ TEST_F(LevelStore, AFaultyPieceCostsOnlyItselfInTheEditorAndTheEditorSaysSo) {
   }
   edit(first + faulty_pieces[0]);
   EXPECT_EQ(the<Text>("NoticeText").text, "1 piece of this level could not be read");
+}
+
+TEST_F(LevelStore, ALevelHoldsNoMorePiecesThanTheLimit) {
+  const auto level_of = [](size_t count) {
+    return level_xml::write(0, 1, std::vector<level_xml::Piece>(count, {"Up1", {40, -4}}));
+  };
+  const std::string too_big = level_of(level_xml::most_pieces + 1);
+  settings::set_string("111111", too_big);
+  ASSERT_TRUE(shelf::put("222222", too_big));
+  settings::set_string("333333", level_of(level_xml::most_pieces));
+  LevelParser& store = open_store();
+  prevCreated::lvledit = true;
+  prevCreated::overwriteLevelName = "333333";
+  store.getLevelDataAt("333333", true);
+  wait(2);
+  ASSERT_EQ(scenes::active_name(), "LevelEditor");
+  ASSERT_EQ(MainView::allobjs.size(), level_xml::most_pieces);
+
+  the<Inventory>().creatObject("Up1");
+  EXPECT_EQ(MainView::allobjs.size(), level_xml::most_pieces);
+  EXPECT_EQ(the<Text>("NoticeText").text, "No room for more: a level holds at most 2000 pieces");
+
+  for (const auto& [code, local] : {std::pair{"111111", true}, {"222222", false}}) {
+    errors.clear();
+    prevCreated::lvledit = local;
+    store.getLevelDataAt(code, local);
+    wait(1);
+    EXPECT_EQ(scenes::active_name(), "LevelEditor") << code;
+    EXPECT_EQ(std::ranges::count_if(MainView::allobjs, [](const Ref<Object>& piece) { return bool{piece}; }),
+              level_xml::most_pieces);
+    EXPECT_FALSE(prevCreated::lvledit);
+    EXPECT_EQ(the<Text>("NoticeText").text, "Too big to open: a level holds at most 2000 pieces");
+    EXPECT_THAT(errors,
+                ElementsAre(fmt::format("the level {} has 2001 pieces, more than the 2000 that a level holds", code)));
+  }
 }
 
 TEST_F(LevelStore, WithoutAServerTheDevicePlaysWhatItPublished) {

@@ -156,12 +156,9 @@ void LevelParser::getLevelDataAt(const std::string& id, bool local) {
     log::debug("no internet connection Error..");
     HideLoading();
   }
-  for (const Ref<Object>& piece : std::exchange(MainView::allobjs, {})) {
-    if (piece) piece->destroy();
-  }
   levelpath = id;
   if (!local) return getOneLevelFromParse(id);
-  if (std::optional document = level_xml::read(settings::get_string(id))) return parseLevelXMAndLCreateObjs(*document);
+  if (std::optional document = level_xml::read(settings::get_string(id))) return open_level(*std::move(document));
   log::error("the stored level {} cannot be read", id);
   prevCreated::lvledit = false;
   show_notice("This level cannot be read.");
@@ -175,9 +172,22 @@ void LevelParser::getOneLevelFromParse(const std::string& code) {
 
 void LevelParser::finish_download(const web::Request& request) {
   HideLoading();
-  if (std::optional document = level_xml::read(request.reply)) return parseLevelXMAndLCreateObjs(*document);
+  if (std::optional document = level_xml::read(request.reply)) return open_level(*std::move(document));
   log::error("the level {} did not arrive: {}", levelpath, request.succeeded() ? "it is no level" : request.error);
   show_notice(web::is_reachable() ? no_data_text : network_error_text);
+}
+
+void LevelParser::open_level(level_xml::Document document) {
+  if (document.elements.size() > level_xml::most_pieces) {
+    log::error("the level {} has {} pieces, more than the {} that a level holds", levelpath, document.elements.size(),
+               level_xml::most_pieces);
+    prevCreated::lvledit = false;
+    return show_notice(level_xml::beyond_the_limit("Too big to open"));
+  }
+  for (const Ref<Object>& piece : std::exchange(MainView::allobjs, {})) {
+    if (piece) piece->destroy();
+  }
+  parseLevelXMAndLCreateObjs(std::move(document));
 }
 
 void LevelParser::parseLevelXMAndLCreateObjs(level_xml::Document document) {

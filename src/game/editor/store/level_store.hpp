@@ -56,6 +56,9 @@ class LevelParser final : public Behaviour {
   /// An aborted upload counts as failed.
   void cancel_request();
 
+  /// For a while, on the store's notice panel.
+  void show_notice(std::string_view text);
+
   /// The update popup's tap handler.
   void forerrorpop(Vec2 position);
   static Routine hitCountPlay(std::string code);
@@ -75,7 +78,8 @@ class LevelParser final : public Behaviour {
   void finish_publishing();
   void getOneLevelFromParse(const std::string& code);
   void finish_download(const web::Request& request);
-  void show_notice(std::string_view text);
+  /// Refuses a level beyond the limit before anything of the last one is let go.
+  void open_level(level_xml::Document document);
   void hide_notice();
 
   Routine getCurrentVerion();
