@@ -1,5 +1,6 @@
 #include "game/editor/pages/level_lists.hpp"
 #include "game/editor/palette/piece_palette.hpp"
+#include "game/editor/scene/main_view.hpp"
 #include "game/editor/store/level_store.hpp"
 #include "support.hpp"
 
@@ -11,9 +12,9 @@ using namespace engine;
 constexpr int piece_count = 500;
 
 /// Every kind of piece in turn, in three rows along the longest road.
-std::string large_level() {
+std::string large_level(int count = piece_count) {
   std::vector<game::level_xml::Piece> pieces;
-  for (int i = 0; i < piece_count; ++i) {
+  for (int i = 0; i < count; ++i) {
     const std::string_view name = game::InventoryList::objectNames[i % game::InventoryList::objectNames.size()];
     pieces.push_back({std::string{name}, Vec2{12 + i / 3 * 6, i % 3 * 6 - 4}});
   }
@@ -42,6 +43,46 @@ void EditorLoad(benchmark::State& state) {
   shown.report(state, "shown");
 }
 BENCHMARK(EditorLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// A stored level of that many pieces is opened for editing, saved and left for the hub, frame by frame as a player
+/// would. Each should grow no faster than the pieces; the longest frame is the stall that the player sees. The game
+/// refuses to open a level beyond its limit, so this opens it as the store would, without asking.
+void EditorRoundTrip(benchmark::State& state) {
+  const std::string xml = large_level(static_cast<int>(state.range(0)));
+  Timings opens, saves, leaves, frames;
+  const auto run_until = [&](std::string_view scene) {
+    do {
+      frames.measure([] { game().run_frames(); });
+    } while (scenes::active_name() != scene);
+    frames.measure([] { game().run_frames(); });
+  };
+  for (auto _ : state) {
+    game::MainView::allobjs.clear();
+    opens.measure([&] {
+      game::prevCreated::lvledit = true;
+      game::prevCreated::overwriteLevelName = "181818";
+      game::LevelParser::parseLevelXMAndLCreateObjs(*game::level_xml::read(xml));
+      run_until("LevelEditor");
+    });
+    saves.measure([] { game::LevelParser::mee->saveToServer(true); });
+    leaves.measure([&] {
+      scenes::load("MENU_KORVANE");
+      run_until("MENU_KORVANE");
+    });
+  }
+  opens.report(state, "open");
+  saves.report(state, "save");
+  leaves.report(state, "leave");
+  frames.report(state, "frame");
+  state.counters["peak_mib"] = peak_memory_mib();
+}
+BENCHMARK(EditorRoundTrip)
+    ->Arg(1'000)
+    ->Arg(game::level_xml::most_pieces)
+    ->Arg(5'000)
+    ->Arg(20'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 /// A finger drags back and forth across the stage, drawn at 1280 x 720 without antialiasing.
 void EditorDrawn(benchmark::State& state) {

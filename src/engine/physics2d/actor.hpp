@@ -40,6 +40,7 @@ struct Actor {
   Pose followed;
   std::vector<Collider2D*> colliders;
   bool is_moving = false;
+  size_t place = 0;  ///< in the list of all actors
 };
 
 /// A collider's fixtures on its actor.

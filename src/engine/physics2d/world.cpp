@@ -17,7 +17,7 @@ constexpr int position_iterations = 3;
 ContactBook<Collider2D> contacts{{&Behaviour::on_trigger_enter, &Behaviour::on_collision_enter},
                                  {&Behaviour::on_trigger_stay, &Behaviour::on_collision_stay},
                                  {&Behaviour::on_trigger_exit, &Behaviour::on_collision_exit}};
-std::vector<Actor*> actors;
+PlacedList<Actor> actors;
 bool structure_changed = false;
 
 void record(b2Contact& contact) {
@@ -100,13 +100,13 @@ Actor::Actor(Object& carrier, Body2D* body, b2BodyType type) : object(carrier), 
   definition.type = type;
   native = world().CreateBody(&definition);
   put_at(object.pose());
-  actors.push_back(this);
+  actors.add(*this, place);
   if (owner) mark_changed();
 }
 
 Actor::~Actor() {
   world().DestroyBody(native);
-  std::erase(actors, this);
+  actors.remove(*this, place);
   if (owner) mark_changed();
 }
 
@@ -142,17 +142,18 @@ void update_structure() {
 }
 
 void begin_frame() {
-  for (Actor* actor : actors) {
-    if (actor->native->GetType() != b2_dynamicBody) actor->trail.begin_frame(actor->object);
-  }
+  actors.sweep();
+  actors.for_each([](Actor& actor) {
+    if (actor.native->GetType() != b2_dynamicBody) actor.trail.begin_frame(actor.object);
+  });
 }
 
 void step(float share) {
   update_structure();
-  for (Actor* actor : actors) {
-    actor->owner ? actor->owner->before_step(share) : actor->follow(share);
-    for (Collider2D* collider : actor->colliders) collider->track_placement();
-  }
+  actors.for_each([&](Actor& actor) {
+    actor.owner ? actor.owner->before_step(share) : actor.follow(share);
+    for (Collider2D* collider : actor.colliders) collider->track_placement();
+  });
   for (int i = 0; i < substeps; ++i) {
     world().Step(game_time::physics_step / substeps, velocity_iterations, position_iterations);
   }
@@ -161,11 +162,11 @@ void step(float share) {
   for (b2Contact* contact = world().GetContactList(); contact; contact = contact->GetNext()) {
     if (contact->IsTouching()) record(*contact);
   }
-  for (Actor* actor : actors) {
-    if (!actor->owner) continue;
-    actor->owner->after_step();
-    if (actor->owner->is_kinematic()) TriggerSearch{}.run(*actor->native);
-  }
+  actors.for_each([](Actor& actor) {
+    if (!actor.owner) return;
+    actor.owner->after_step();
+    if (actor.owner->is_kinematic()) TriggerSearch{}.run(*actor.native);
+  });
 }
 
 void report_contacts() { contacts.report(); }

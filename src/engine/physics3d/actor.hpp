@@ -26,6 +26,9 @@ inline Pose from_bullet(const btTransform& transform) {
 btDiscreteDynamicsWorld& world();
 /// Colliders look for their bodies again, and joints for theirs, before the next step.
 void mark_changed();
+/// Wakes every body when one has left the world since the last time, as whatever slept on it has to notice. Waking
+/// them once, before anything looks at their sleep, costs less than waking them at each leaving.
+void wake_sleepers();
 
 /// One Bullet body: a `Body3D` with its solid colliders, or a single trigger or collider without a body.
 struct Actor {
@@ -58,6 +61,7 @@ struct Actor {
   Pose followed;
   bool needs_rebuild = true;
   bool has_moved = false;
+  size_t place = 0;  ///< in the list of all actors
 };
 
 /// A collider's shape and its place on an actor.

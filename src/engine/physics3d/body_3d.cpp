@@ -142,6 +142,7 @@ void Body3D::set_centre_of_mass(Vec3 local_point) {
 void Body3D::sleep() {
   set_velocity({});
   set_spin({});
+  world3d::wake_sleepers();
   if (is_simulated()) actor_->native.forceActivationState(ISLAND_SLEEPING);
 }
 
@@ -149,6 +150,9 @@ void Body3D::wake() {
   if (actor_) actor_->native.activate(true);
 }
 
-bool Body3D::is_asleep() const { return is_simulated() && !actor_->native.isActive(); }
+bool Body3D::is_asleep() const {
+  world3d::wake_sleepers();
+  return is_simulated() && !actor_->native.isActive();
+}
 
 }  // namespace engine

@@ -19,8 +19,9 @@ constexpr float touching_distance = 0.02f;
 ContactBook<Collider3D> contacts{{&Behaviour::on_trigger_enter_3d, &Behaviour::on_collision_enter_3d},
                                  {&Behaviour::on_trigger_stay_3d, &Behaviour::on_collision_stay_3d},
                                  {&Behaviour::on_trigger_exit_3d, &Behaviour::on_collision_exit_3d}};
-std::vector<Actor*> actors;
+PlacedList<Actor> actors;
 bool structure_changed = false;
+bool wakes_all = false;
 
 const Actor& actor_of(const void* native) {
   return *static_cast<const Actor*>(static_cast<const btCollisionObject*>(native)->getUserPointer());
@@ -83,12 +84,12 @@ void record_contacts() {
 void prepare_actors(float share) {
   const bool changed = std::exchange(structure_changed, false);
   if (changed) Collider3D::running.for_each([](Collider3D& collider) { collider.attach(); });
-  for (Actor* actor : actors) {
-    for (Collider3D* collider : actor->colliders) collider->track_placement();
-    if (!actor->is_dynamic()) actor->follow(share);
-    if (actor->needs_rebuild) actor->rebuild();
-    actor->velocity_before_step = from_bullet(actor->native.getLinearVelocity());
-  }
+  actors.for_each([&](Actor& actor) {
+    for (Collider3D* collider : actor.colliders) collider->track_placement();
+    if (!actor.is_dynamic()) actor.follow(share);
+    if (actor.needs_rebuild) actor.rebuild();
+    actor.velocity_before_step = from_bullet(actor.native.getLinearVelocity());
+  });
   if (changed) Joint3D::running.for_each([](Joint3D& joint) { joint.connect(); });
 }
 
@@ -104,13 +105,13 @@ Actor::Actor(Object& carrier, Body3D* body) : object(carrier), owner(body) {
   native.setFlags(BT_DISABLE_WORLD_GRAVITY);
   native.setSleepingThresholds(0.15f, 0.2f);
   put_at(object.pose());
-  actors.push_back(this);
+  actors.add(*this, place);
   if (owner) mark_changed();
 }
 
 Actor::~Actor() {
   clear_shape();
-  std::erase(actors, this);
+  actors.remove(*this, place);
   if (owner) mark_changed();
 }
 
@@ -120,8 +121,7 @@ const Body3D* Actor::body() const { return owner ? owner : colliders.front()->bo
 
 void Actor::clear_shape() {
   if (native.isInWorld()) {
-    // Whatever slept on it has to notice.
-    for (Actor* other : actors) other->native.activate();
+    wakes_all = true;
     world().removeRigidBody(&native);
   }
   while (shape.getNumChildShapes() > 0) shape.removeChildShapeByIndex(shape.getNumChildShapes() - 1);
@@ -189,22 +189,28 @@ void Actor::follow(float share) {
 void mark_changed() { structure_changed = true; }
 
 void begin_frame() {
-  for (Actor* actor : actors) {
-    if (!actor->is_dynamic()) actor->trail.begin_frame(actor->object);
-  }
+  actors.sweep();
+  actors.for_each([](Actor& actor) {
+    if (!actor.is_dynamic()) actor.trail.begin_frame(actor.object);
+  });
+}
+
+void wake_sleepers() {
+  if (std::exchange(wakes_all, false)) actors.for_each([](Actor& actor) { actor.native.activate(); });
 }
 
 bool step(float share) {
-  if (std::ranges::none_of(actors, &Actor::owner)) return false;
+  if (!actors.any_of([](const Actor& actor) { return actor.owner != nullptr; })) return false;
   prepare_actors(share);
+  wake_sleepers();
   WheelCollider3D::running.for_each([](WheelCollider3D& wheel) { wheel.push(game_time::physics_step); });
   constexpr float substep = game_time::physics_step / substeps;
   world().stepSimulation(substep * substeps, substeps, substep);
   record_contacts();
   bool moved_any = false;
-  for (Actor* actor : actors) {
-    if (actor->is_dynamic()) actor->owner->after_step(), moved_any = true;
-  }
+  actors.for_each([&](Actor& actor) {
+    if (actor.is_dynamic()) actor.owner->after_step(), moved_any = true;
+  });
   return moved_any;
 }
 

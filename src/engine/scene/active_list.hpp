@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/placed_list.hpp"
+
 namespace engine {
 
 /// The running components of one kind, visited in their order. They may join and leave during a visit; those that
@@ -11,22 +13,20 @@ namespace engine {
 template <class T>
 class ActiveList {
  public:
-  void add(T& item) {
-    items_.push_back(&item);
+  void add(T& item, size_t& place) {
+    items_.add(item, place);
     untidy_ = true;
   }
 
-  void remove(T& item) {
-    if (const auto found = std::ranges::find(items_, &item); found != items_.end()) *found = nullptr;
+  void remove(T& item, size_t place) {
+    items_.remove(item, place);
     untidy_ = true;
   }
 
   template <class Visit>
   void for_each(Visit&& visit) {
     const Visiting visiting{*this};
-    for (size_t i = 0, count = items_.size(); i < count; ++i) {
-      if (items_[i]) visit(*items_[i]);
-    }
+    items_.for_each(visit);
   }
 
   std::vector<T*> snapshot() {
@@ -40,15 +40,12 @@ class ActiveList {
     ActiveList& list;
 
     explicit Visiting(ActiveList& visited) : list(visited) {
-      if (list.visits_++ == 0 && std::exchange(list.untidy_, false)) {
-        std::erase(list.items_, nullptr);
-        std::ranges::sort(list.items_, {}, [](const T* item) { return item->order(); });
-      }
+      if (list.visits_++ == 0 && std::exchange(list.untidy_, false)) list.items_.sweep(&T::order);
     }
     ~Visiting() { --list.visits_; }
   };
 
-  std::vector<T*> items_;
+  PlacedList<T> items_;
   int visits_ = 0;
   bool untidy_ = false;
 };
@@ -62,12 +59,15 @@ class Listed : public Base {
  protected:
   void join_frame() override {
     Base::join_frame();
-    running.add(static_cast<T&>(*this));
+    running.add(static_cast<T&>(*this), place_);
   }
   void leave_frame() override {
-    running.remove(static_cast<T&>(*this));
+    running.remove(static_cast<T&>(*this), place_);
     Base::leave_frame();
   }
+
+ private:
+  size_t place_ = 0;
 };
 
 }  // namespace engine

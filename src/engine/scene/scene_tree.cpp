@@ -1,5 +1,7 @@
 #include "engine/scene/scene_tree.hpp"
 
+#include <unordered_map>
+
 #include "engine/scene/game_time.hpp"
 
 namespace engine {
@@ -52,11 +54,34 @@ void SceneTree::destroy_doomed() {
       if (object) object->shut_down();
     }
     for (const Ref<Object>& object : batch) {
-      if (!object) continue;
-      object->set_active(false);  // for whatever a last step added to it
-      object->detach();
+      if (object) object->set_active(false);  // for whatever a last step added to it
     }
+    let_go(batch);
   }
+}
+
+// One by one, each would cost a search of its siblings, and a scene of many thousand would take minutes to leave.
+void SceneTree::let_go(const std::vector<Ref<Object>>& batch) {
+  std::unordered_map<const Object*, size_t> places;
+  std::vector<Object*> parents;
+  for (size_t i = 0; i < batch.size(); ++i) {
+    if (Object* object = batch[i].get(); object && places.emplace(object, i).second) parents.push_back(object->parent_);
+  }
+  std::ranges::sort(parents);
+  parents.erase(std::ranges::unique(parents).begin(), parents.end());
+
+  std::vector<std::unique_ptr<Object>> gone(batch.size());
+  for (Object* parent : parents) {
+    for (std::unique_ptr<Object>& child : parent->children_) {
+      const auto found = places.find(child.get());
+      if (found == places.end()) continue;
+      child->parent_ = nullptr;
+      gone[found->second] = std::move(child);
+    }
+    std::erase(parent->children_, nullptr);
+  }
+  // In the order they were doomed, as one by one.
+  for (std::unique_ptr<Object>& object : gone) object.reset();
 }
 
 void SceneTree::replace_scene(std::unique_ptr<Object> scene) {

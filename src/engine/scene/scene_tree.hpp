@@ -21,6 +21,10 @@ class SceneTree {
   static void replace_scene(std::unique_ptr<Object> scene);
   /// Destroys everything, the kept objects too.
   static void clear();
+
+ private:
+  /// Takes the objects out of the tree, each parent's in one pass, and destroys them.
+  static void let_go(const std::vector<Ref<Object>>& batch);
 };
 
 /// A new, empty top-level object.

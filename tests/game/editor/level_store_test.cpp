@@ -1,7 +1,9 @@
 #include "game/editor/store/level_store.hpp"
 
+#include "engine/services/shelf.hpp"
 #include "game/editor/pages/level_board.hpp"
 #include "game/editor/pages/level_lists.hpp"
+#include "game/editor/palette/piece_factory.hpp"
 #include "game/editor/scene/main_view.hpp"
 #include "game/foundation/flow/title_screen.hpp"
 #include "game/garage/legacy/legacy_menu.hpp"
@@ -45,12 +47,86 @@ TEST_F(LevelStore, AFailedEditLeavesNoCodeToOverwrite) {
   EXPECT_FALSE(prevCreated::lvledit);
 }
 
-TEST_F(LevelStore, ARebuildStopsAtANameOutsideThePieces) {
+TEST_F(LevelStore, ARebuildSkipsANameOutsideThePieces) {
   for (const char* name : {"../FireExplosion", "Up1?n=1", "Nothing"}) {
     MainView::allobjs.clear();
     LevelParser::allnodes = level_xml::read(level_xml::write(0, 1, {{"Up1"}, {name}, {"Up2"}}))->elements;
-    EXPECT_FALSE(LevelParser::loadMyObjectsAfterSceneLoad()) << name;
-    EXPECT_EQ(MainView::allobjs.size(), 1);
+    EXPECT_EQ(LevelParser::loadMyObjectsAfterSceneLoad(), 1) << name;
+    ASSERT_EQ(MainView::allobjs.size(), 2);
+    EXPECT_EQ(MainView::allobjs[1]->name(), "Up2");
+  }
+}
+
+TEST_F(LevelStore, AFaultyPieceCostsOnlyItselfInTheEditorAndTheEditorSaysSo) {
+  const std::string code = "123456", first = "<el name='Up1' xx='40' yy='-4' rotz='0' />",
+                    second = "<el name='Ramp2' xx='80' yy='-4' rotz='0' />";
+  const std::string faulty_pieces[] = {
+      "<el name='Up2' xx='60' yy='nan' rotz='0' />",
+      "<el name='Nothing' xx='60' yy='-4' rotz='0' />",
+      "<el name='..' xx='60' yy='-4' rotz='0' />",
+      "<el name='" + std::string(100'000, 'U') + "' xx='60' yy='-4' rotz='0' />",
+      "<el name='Up2' xx='1e30' yy='-4' rotz='0' />",
+      "<el name='Up2' xx='0x10' yy='-4' rotz='0' />",
+      "<el name='Up2&amp;' xx='60' yy='-4' rotz='0' />",
+      "<el name='Up2' xx='60' yy='-4' />",
+  };
+  LevelParser& store = open_store();
+  const auto edit = [&](const std::string& pieces) {
+    settings::set_string(code, "<levels skyno='2_1'>" + pieces + "</levels>");
+    settings::set_string(played_levels.key, "");
+    prevCreated::overwriteLevelName = code;
+    prevCreated::lvledit = true;
+    store.getLevelDataAt(code, true);
+    wait(2);
+    EXPECT_EQ(scenes::active_name(), "LevelEditor");
+    EXPECT_TRUE(object("Notice").is_active());
+  };
+  for (const std::string& faulty : faulty_pieces) {
+    SCOPED_TRACE(faulty.substr(0, 60));
+    errors.clear();
+    edit(faulty + first + faulty + second);
+    EXPECT_EQ(the<Text>("NoticeText").text, "2 pieces of this level could not be read");
+    EXPECT_THAT(errors, ElementsAre("piece 1 of the level 123456 is faulty", "piece 3 of the level 123456 is faulty"));
+    EXPECT_EQ(played_levels.text(), code);
+    store.saveToServer(true);
+    EXPECT_EQ(settings::get_string(code), "<levels skyno='2_1'>" + first + second + "</levels>");
+  }
+  edit(first + faulty_pieces[0]);
+  EXPECT_EQ(the<Text>("NoticeText").text, "1 piece of this level could not be read");
+}
+
+TEST_F(LevelStore, ALevelHoldsNoMorePiecesThanTheLimit) {
+  const auto level_of = [](size_t count) {
+    return level_xml::write(0, 1, std::vector<level_xml::Piece>(count, {"Up1", {40, -4}}));
+  };
+  const std::string too_big = level_of(level_xml::most_pieces + 1);
+  settings::set_string("111111", too_big);
+  ASSERT_TRUE(shelf::put("222222", too_big));
+  settings::set_string("333333", level_of(level_xml::most_pieces));
+  LevelParser& store = open_store();
+  prevCreated::lvledit = true;
+  prevCreated::overwriteLevelName = "333333";
+  store.getLevelDataAt("333333", true);
+  wait(2);
+  ASSERT_EQ(scenes::active_name(), "LevelEditor");
+  ASSERT_EQ(MainView::allobjs.size(), level_xml::most_pieces);
+
+  the<Inventory>().creatObject("Up1");
+  EXPECT_EQ(MainView::allobjs.size(), level_xml::most_pieces);
+  EXPECT_EQ(the<Text>("NoticeText").text, "No room for more: a level holds at most 2000 pieces");
+
+  for (const auto& [code, local] : {std::pair{"111111", true}, {"222222", false}}) {
+    errors.clear();
+    prevCreated::lvledit = local;
+    store.getLevelDataAt(code, local);
+    wait(1);
+    EXPECT_EQ(scenes::active_name(), "LevelEditor") << code;
+    EXPECT_EQ(std::ranges::count_if(MainView::allobjs, [](const Ref<Object>& piece) { return bool{piece}; }),
+              level_xml::most_pieces);
+    EXPECT_FALSE(prevCreated::lvledit);
+    EXPECT_EQ(the<Text>("NoticeText").text, "Too big to open: a level holds at most 2000 pieces");
+    EXPECT_THAT(errors,
+                ElementsAre(fmt::format("the level {} has 2001 pieces, more than the 2000 that a level holds", code)));
   }
 }
 

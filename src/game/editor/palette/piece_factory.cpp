@@ -4,6 +4,7 @@
 #include "game/editor/pieces/piece_handle.hpp"
 #include "game/editor/scene/editor_helpers.hpp"
 #include "game/editor/scene/main_view.hpp"
+#include "game/editor/store/level_store.hpp"
 #include "game/editor/store/level_xml.hpp"
 #include "game/editor/tutorial/older_tutorial.hpp"
 #include "game/editor/tutorial/tutorial.hpp"
@@ -29,6 +30,12 @@ void Inventory::creatObject(std::string name) {
 
   for (const std::string_view listed : InventoryList::objectNames) {
     if (listed.find(name) == std::string_view::npos) continue;
+    // A level with more could not be opened again.
+    const auto placed = std::ranges::count_if(MainView::allobjs, [](const Ref<Object>& piece) { return bool{piece}; });
+    if (static_cast<size_t>(placed) >= level_xml::most_pieces) {
+      if (LevelParser::mee) LevelParser::mee->show_notice(level_xml::beyond_the_limit("No room for more"));
+      return;
+    }
     if (const Asset<Template> source = level_xml::piece_template(listed)) ApplyRtController(spawn(*source), name);
   }
 }

@@ -27,11 +27,7 @@ void Crashsetup::describe(Reflection<Crashsetup>& r) {
 void Crashsetup::on_start() {
   mee = this;
   if (LevelParser::mee) ChangeThemeTo(Menu::skyboxnumber);
-  // A rebuild that stops at a faulty piece leaves the finish where it is, so that the ride still has an end.
-  if (!LevelParser::loadMyObjectsAfterSceneLoad()) {
-    LevelParser::place_finish();
-    return;
-  }
+  LevelParser::loadMyObjectsAfterSceneLoad();
   objects.clear();
   SceneTree::root().walk([this](Object& each) {
     if (&each != &SceneTree::root()) objects.emplace_back(each);

@@ -175,12 +175,9 @@ void LevelParser::getLevelDataAt(const std::string& id, bool local) {
     log::debug("no internet connection Error..");
     HideLoading();
   }
-  for (const Ref<Object>& piece : std::exchange(MainView::allobjs, {})) {
-    if (piece) piece->destroy();
-  }
   levelpath = id;
   if (!local) return getOneLevelFromParse(id);
-  if (std::optional document = level_xml::read(settings::get_string(id))) return parseLevelXMAndLCreateObjs(*document);
+  if (std::optional document = level_xml::read(settings::get_string(id))) return open_level(*std::move(document));
   log::error("the stored level {} cannot be read", id);
   prevCreated::lvledit = false;
   show_notice("This level cannot be read.");
@@ -194,9 +191,22 @@ void LevelParser::getOneLevelFromParse(const std::string& code) {
 
 void LevelParser::finish_download(const web::Request& request) {
   HideLoading();
-  if (std::optional document = level_xml::read(request.reply)) return parseLevelXMAndLCreateObjs(*document);
+  if (std::optional document = level_xml::read(request.reply)) return open_level(*std::move(document));
   log::error("the level {} did not arrive: {}", levelpath, request.succeeded() ? "it is no level" : request.error);
   show_notice(web::is_reachable() ? no_data_text : network_error_text);
+}
+
+void LevelParser::open_level(level_xml::Document document) {
+  if (document.elements.size() > level_xml::most_pieces) {
+    log::error("the level {} has {} pieces, more than the {} that a level holds", levelpath, document.elements.size(),
+               level_xml::most_pieces);
+    prevCreated::lvledit = false;
+    return show_notice(level_xml::beyond_the_limit("Too big to open"));
+  }
+  for (const Ref<Object>& piece : std::exchange(MainView::allobjs, {})) {
+    if (piece) piece->destroy();
+  }
+  parseLevelXMAndLCreateObjs(std::move(document));
 }
 
 void LevelParser::parseLevelXMAndLCreateObjs(level_xml::Document document) {
@@ -206,14 +216,20 @@ void LevelParser::parseLevelXMAndLCreateObjs(level_xml::Document document) {
   loading::LoadTheLevel(prevCreated::lvledit ? "LevelEditor" : "LEVEL_USERS");
 }
 
-bool LevelParser::loadMyObjectsAfterSceneLoad() {
-  if (const auto faulty = std::ranges::find_if_not(allnodes, rebuild); faulty != allnodes.end()) {
-    log::error("piece {} of the level {} is faulty", faulty - allnodes.begin() + 1, levelpath);
-    return false;
+int LevelParser::loadMyObjectsAfterSceneLoad() {
+  int faulty = 0;
+  for (size_t i = 0; i < allnodes.size(); ++i) {
+    if (rebuild(allnodes[i])) continue;
+    log::error("piece {} of the level {} is faulty", i + 1, levelpath);
+    ++faulty;
   }
-  if (!place_finish()) return false;
-  if (played_levels.add(levelpath)) settings::set_int(LevelKeys{levelpath}.theme(), Menu::skyboxnumber);
-  return true;
+  // The editor's next save leaves the faulty pieces out, so the player hears of them now.
+  if (faulty > 0 && prevCreated::lvledit && mee) {
+    mee->show_notice(fmt::format("{} {} of this level could not be read", faulty, faulty == 1 ? "piece" : "pieces"));
+  }
+  if (place_finish() && played_levels.add(levelpath))
+    settings::set_int(LevelKeys{levelpath}.theme(), Menu::skyboxnumber);
+  return faulty;
 }
 
 bool LevelParser::place_finish() {

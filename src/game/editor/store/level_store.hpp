@@ -42,8 +42,8 @@ class LevelParser final : public Behaviour {
   static std::string randomIDGenerator();
   /// Keeps the document for the next scene to rebuild, and loads that scene.
   static void parseLevelXMAndLCreateObjs(level_xml::Document document);
-  /// Stops at a faulty element, and answers whether it got to the end.
-  static bool loadMyObjectsAfterSceneLoad();
+  /// Builds every sound element, and answers how many were faulty. The finish and the played list follow.
+  static int loadMyObjectsAfterSceneLoad();
   /// To the marker of the level's length class. Answers false when the scene has a finish but not that marker.
   static bool place_finish();
 
@@ -55,6 +55,9 @@ class LevelParser final : public Behaviour {
   void HideLoading();
   /// An aborted upload counts as failed.
   void cancel_request();
+
+  /// For a while, on the store's notice panel.
+  void show_notice(std::string_view text);
 
   /// The update popup's tap handler.
   void forerrorpop(Vec2 position);
@@ -73,7 +76,8 @@ class LevelParser final : public Behaviour {
   void finish_publishing();
   void getOneLevelFromParse(const std::string& code);
   void finish_download(const web::Request& request);
-  void show_notice(std::string_view text);
+  /// Refuses a level beyond the limit before anything of the last one is let go.
+  void open_level(level_xml::Document document);
   void hide_notice();
 
   Routine getCurrentVerion();

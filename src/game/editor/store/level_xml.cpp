@@ -53,4 +53,8 @@ Asset<Template> piece_template(std::string_view name) {
   return Template::load(fmt::format("OBJECTS/{}", name));
 }
 
+std::string beyond_the_limit(std::string_view what) {
+  return fmt::format("{}: a level holds at most {} pieces", what, most_pieces);
+}
+
 }  // namespace game::level_xml

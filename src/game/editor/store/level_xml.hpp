@@ -9,6 +9,9 @@ namespace game::level_xml {
 
 inline constexpr int theme_count = 4;
 inline constexpr int longest_class = 3;
+/// A level holds no more pieces than this. Here one of this many opens in the editor in about a tenth of a second and
+/// for a ride in about a second; ten times as many would take the editor a second and a ride tens of seconds.
+inline constexpr size_t most_pieces = 2'000;
 
 // A value out of range is the first of its kind.
 constexpr int valid_theme(int theme) { return theme >= 0 && theme < theme_count ? theme : 0; }
@@ -35,5 +38,8 @@ std::optional<Piece> read_piece(const XmlTag& element);
 
 /// The template of that name in OBJECTS/, if any. No name reaches anything else.
 Asset<Template> piece_template(std::string_view name);
+
+/// What the player is told when the limit stops `what`.
+std::string beyond_the_limit(std::string_view what);
 
 }  // namespace game::level_xml
