@@ -106,9 +106,10 @@ Values SettingsFile::read_only(const fs::path& path) {
 }
 
 void SettingsFile::prove_sound() {
-  // As the game reads it: with the commits that the write-ahead log holds.
+  // As the game reads it: with the commits that the write-ahead log holds. Of the file alone: a check of every
+  // database of the connection, the temporary one too, could leave the next checkpoint refused as locked.
   sqlite3_stmt* row = nullptr;
-  check(sqlite3_prepare_v2(database_.get(), "PRAGMA integrity_check", -1, &row, nullptr));
+  check(sqlite3_prepare_v2(database_.get(), "PRAGMA main.integrity_check", -1, &row, nullptr));
   const Statement owned{row, sqlite3_finalize};
   const int result = sqlite3_step(row);
   check(result == SQLITE_ROW ? SQLITE_OK : result);
