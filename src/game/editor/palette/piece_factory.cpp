@@ -21,6 +21,12 @@ static const Register<Inventory> registered;
 void Inventory::describe(Reflection<Inventory>& r) { r.field("ObjImages", &Inventory::ObjImages); }
 
 void Inventory::creatObject(std::string name) {
+  // A level with more could not be opened again. Refused, it makes no sound of a piece placed.
+  const auto placed = std::ranges::count_if(MainView::allobjs, [](const Ref<Object>& piece) { return bool{piece}; });
+  if (static_cast<size_t>(placed) >= level_xml::most_pieces) {
+    if (LevelParser::mee) LevelParser::mee->show_notice(level_xml::beyond_the_limit("No room for more"));
+    return;
+  }
   Leveleditorsound::ask("Checksound", int{Leveleditorsound::placed});
   point = Ref<Camera> { Camera::main() } -> ray_through(input::pointer()).at(spawn_distance);
   log::debug("Obj to create :: {}", name);
@@ -30,12 +36,6 @@ void Inventory::creatObject(std::string name) {
 
   for (const std::string_view listed : InventoryList::objectNames) {
     if (listed.find(name) == std::string_view::npos) continue;
-    // A level with more could not be opened again.
-    const auto placed = std::ranges::count_if(MainView::allobjs, [](const Ref<Object>& piece) { return bool{piece}; });
-    if (static_cast<size_t>(placed) >= level_xml::most_pieces) {
-      if (LevelParser::mee) LevelParser::mee->show_notice(level_xml::beyond_the_limit("No room for more"));
-      return;
-    }
     if (const Asset<Template> source = level_xml::piece_template(listed)) ApplyRtController(spawn(*source), name);
   }
 }
