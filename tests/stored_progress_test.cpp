@@ -204,7 +204,8 @@ TEST(StoredProgress, AKillAtAnySyncOfPublishingLeavesTheShelfAndTheSettingsAgree
     kill_at_sync(build_and_publish, data.path(), sync);
     EXPECT_PLAYS("wait 1", fmt::format("--data '{}'", data.path().string()));  // the restart
     shelf::open(data.path());
-    const std::vector<std::string> shelved = shelf::names();
+    std::vector<std::string> shelved;
+    for (const auto& [code, level] : shelf::documents()) shelved.push_back(code);
     shelf::close();
     const std::set<std::string> created = codes_in(stored(data.path(), "createulevels"));
     ASSERT_EQ(codes_in(stored(data.path(), "lastlevel")), std::set<std::string>(shelved.begin(), shelved.end()));

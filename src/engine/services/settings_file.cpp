@@ -63,9 +63,9 @@ SettingsFile::SettingsFile(fs::path path, Values& values) : path_(std::move(path
     log::error("{} is damaged ({}); it is kept as {}, and the {} values that could still be read go to a fresh file",
                path_.string(), problem.what(), aside.string(), readable.size());
     set_aside_ = SetAside{aside, readable.size()};
-    values = open_for_writing();
-    values = readable;
+    open_for_writing();  // a fresh file, with nothing in it yet
     write(readable);
+    values = std::move(readable);
   }
 }
 

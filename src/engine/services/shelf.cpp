@@ -35,14 +35,14 @@ std::optional<std::string> get(std::string_view name) {
   return text ? std::optional{*text} : std::nullopt;
 }
 
-std::vector<std::string> names() {
+std::vector<std::pair<std::string, std::string>> documents() {
   std::error_code ignored;
   if (!current.file && !current.folder.empty() && !std::filesystem::exists(current.folder / "shelf.db", ignored))
     return {};
   with_file([](settings::SettingsFile&) {});
-  std::vector<std::string> found;
+  std::vector<std::pair<std::string, std::string>> found;
   for (const auto& [name, document] : current.documents) {
-    if (std::holds_alternative<std::string>(document)) found.push_back(name);
+    if (const auto* text = std::get_if<std::string>(&document)) found.emplace_back(name, *text);
   }
   return found;
 }

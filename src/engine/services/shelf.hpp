@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Documents that the device keeps in place of a server, in a table apart from the settings: shelf.db.
 namespace engine::shelf {
 
 std::optional<std::string> get(std::string_view name);
-/// Of every document on the shelf. A shelf that has never been used is not made for it.
-std::vector<std::string> names();
+/// Every document on the shelf, by name. A shelf that has never been used is not made for it.
+std::vector<std::pair<std::string, std::string>> documents();
 /// Is on the disk when it returns true.
 bool put(const std::string& name, std::string text);
 

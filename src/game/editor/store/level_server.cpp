@@ -15,13 +15,7 @@ Reply get(const std::string& path) { return is_on_device() ? refusal("no server"
 bool is_on_device() { return web::server().empty(); }
 bool is_taken(std::string_view code) { return shelf::get(code).has_value(); }
 
-std::vector<std::pair<std::string, std::string>> kept_on_device() {
-  std::vector<std::pair<std::string, std::string>> levels;
-  for (std::string& code : shelf::names()) {
-    if (std::optional<std::string> xml = shelf::get(code)) levels.emplace_back(std::move(code), std::move(*xml));
-  }
-  return levels;
-}
+std::vector<std::pair<std::string, std::string>> kept_on_device() { return shelf::documents(); }
 
 Reply upload(const std::string& code, std::string_view creator, const std::string& xml) {
   if (is_on_device()) return shelf::put(code, xml) ? answer("") : refusal("cannot be stored");
