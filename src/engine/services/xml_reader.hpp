@@ -11,6 +11,9 @@ namespace engine {
 struct XmlTag {
   std::string name;
   std::map<std::string, std::string, std::less<>> attributes;
+  /// The element as it stands in the document: the very text of an empty one, a faithful copy of one with only text
+  /// in it, and nothing for one with elements in it.
+  std::string text;
 
   std::optional<std::string_view> attribute(std::string_view key) const;
 };

@@ -57,7 +57,8 @@ TEST_F(LevelStore, ARebuildSkipsANameOutsideThePieces) {
   }
 }
 
-TEST_F(LevelStore, AFaultyPieceCostsOnlyItselfInTheEditorAndTheEditorSaysSo) {
+// A later version of the game may know a piece that this one does not: a save keeps it as it stood.
+TEST_F(LevelStore, AFaultyPieceCostsOnlyItselfInTheEditorWhichSaysSoAndKeepsItsTextInItsPlace) {
   const std::string code = "123456", first = "<el name='Up1' xx='40' yy='-4' rotz='0' />",
                     second = "<el name='Ramp2' xx='80' yy='-4' rotz='0' />";
   const std::string faulty_pieces[] = {
@@ -69,6 +70,7 @@ TEST_F(LevelStore, AFaultyPieceCostsOnlyItselfInTheEditorAndTheEditorSaysSo) {
       "<el name='Up2' xx='0x10' yy='-4' rotz='0' />",
       "<el name='Up2&amp;' xx='60' yy='-4' rotz='0' />",
       "<el name='Up2' xx='60' yy='-4' />",
+      "<el  rotz=\"0\" name='Later' xx='6&gt;0' yy='-4'/>",
   };
   LevelParser& store = open_store();
   const auto edit = [&](const std::string& pieces) {
@@ -89,7 +91,16 @@ TEST_F(LevelStore, AFaultyPieceCostsOnlyItselfInTheEditorAndTheEditorSaysSo) {
     EXPECT_THAT(errors, ElementsAre("piece 1 of the level 123456 is faulty", "piece 3 of the level 123456 is faulty"));
     EXPECT_EQ(played_levels.text(), code);
     store.saveToServer(true);
-    EXPECT_EQ(settings::get_string(code), "<levels skyno='2_1'>" + first + second + "</levels>");
+    EXPECT_EQ(settings::get_string(code), "<levels skyno='2_1'>" + faulty + first + faulty + second + "</levels>");
+    // Saved again after the pieces are rebuilt from that, and after the piece before one of them is taken away.
+    edit(settings::get_string(code).substr(20, settings::get_string(code).size() - 29));
+    store.saveToServer(true);
+    EXPECT_EQ(settings::get_string(code), "<levels skyno='2_1'>" + faulty + first + faulty + second + "</levels>");
+    ASSERT_TRUE(MainView::allobjs.front());
+    MainView::allobjs.front()->destroy();
+    std::erase(MainView::allobjs, MainView::allobjs.front());
+    store.saveToServer(true);
+    EXPECT_EQ(settings::get_string(code), "<levels skyno='2_1'>" + faulty + faulty + second + "</levels>");
   }
   edit(first + faulty_pieces[0]);
   EXPECT_EQ(the<Text>("NoticeText").text, "1 piece of this level could not be read");

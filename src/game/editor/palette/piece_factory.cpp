@@ -23,7 +23,7 @@ void Inventory::describe(Reflection<Inventory>& r) { r.field("ObjImages", &Inven
 void Inventory::creatObject(std::string name) {
   // A level with more could not be opened again. Refused, it makes no sound of a piece placed.
   const auto placed = std::ranges::count_if(MainView::allobjs, [](const Ref<Object>& piece) { return bool{piece}; });
-  if (static_cast<size_t>(placed) >= level_xml::most_pieces) {
+  if (static_cast<size_t>(placed) + LevelParser::unread_pieces.size() >= level_xml::most_pieces) {
     if (LevelParser::mee) LevelParser::mee->show_notice(level_xml::beyond_the_limit("No room for more"));
     return;
   }

@@ -74,6 +74,7 @@ void MainView::on_start() {
   after(opening_time, &MainView::stopcamera);
   Startposition = scene_object("Startpoint").position();
   if (const Object* controls = find_object("Playarecontrols")) Guitexscale::fit_children(*controls);
+  LevelParser::unread_pieces.clear();
   if (prevCreated::lvledit) {
     log::debug(" main menu level editor");
     LevelParser::loadMyObjectsAfterSceneLoad();

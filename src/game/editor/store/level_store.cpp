@@ -18,16 +18,17 @@ constexpr float notice_time = 2.5f;
 
 std::string creator_name() { return settings::get_string(PlayerPrefManager::Last_UserName); }
 
-bool rebuild(const XmlTag& element) {
+/// The piece, or nothing when the element cannot be read.
+Ref<Object> rebuild(const XmlTag& element) {
   const std::optional<level_xml::Piece> piece = level_xml::read_piece(element);
   const Asset<Template> source = piece ? level_xml::piece_template(piece->name) : nullptr;
-  if (!source) return false;
+  if (!source) return {};
   Object& copy = spawn(*source, {.position = Vec3{piece->position, 0}, .rotation = from_euler({0, 0, piece->angle})});
   copy.set_local_euler({0, 0, piece->angle});
   copy.set_name(piece->name);
   MainView::allobjs.emplace_back(copy);
   if (prevCreated::lvledit) RTController::InventortList.emplace_back(copy);
-  return true;
+  return Ref<Object>{copy};
 }
 
 /// Answers whether the code was new.
@@ -100,8 +101,19 @@ void LevelParser::on_frame() {
 
 std::string LevelParser::getallobj_str() {
   std::vector<level_xml::Piece> pieces;
+  // Those at the start come first, and with them those whose piece before has been taken away.
+  for (const auto& [after, text] : unread_pieces) {
+    if (!after || !std::ranges::count(MainView::allobjs, after)) pieces.push_back({.unread = text});
+  }
+  const auto unread_after = [&](const Ref<Object>& piece) {
+    for (const auto& [after, text] : unread_pieces) {
+      if (after == piece) pieces.push_back({.unread = text});
+    }
+  };
   for (const Ref<Object>& piece : MainView::allobjs) {
-    if (piece) pieces.push_back({piece->name(), piece->position(), piece->local_euler().z});
+    if (!piece) continue;
+    pieces.push_back({piece->name(), piece->position(), piece->local_euler().z});
+    unread_after(piece);
   }
   std::string text = level_xml::write(Menu::skyboxnumber, Menu::lvldistance, pieces);
   log::debug("Saving XML={}", text);
@@ -218,12 +230,18 @@ void LevelParser::parseLevelXMAndLCreateObjs(level_xml::Document document) {
 
 int LevelParser::loadMyObjectsAfterSceneLoad() {
   int faulty = 0;
+  unread_pieces.clear();
+  Ref<Object> last;
   for (size_t i = 0; i < allnodes.size(); ++i) {
-    if (rebuild(allnodes[i])) continue;
+    if (Ref<Object> piece = rebuild(allnodes[i])) {
+      last = std::move(piece);
+      continue;
+    }
     log::error("piece {} of the level {} is faulty", i + 1, levelpath);
     ++faulty;
+    if (prevCreated::lvledit) unread_pieces.emplace_back(last, allnodes[i].text);
   }
-  // The editor's next save leaves the faulty pieces out, so the player hears of them now.
+  // The editor's saves keep the faulty pieces as they are, but the player sees them nowhere, so he hears of them now.
   if (faulty > 0 && prevCreated::lvledit && mee) {
     mee->show_notice(fmt::format("{} {} of this level could not be read", faulty, faulty == 1 ? "piece" : "pieces"));
   }

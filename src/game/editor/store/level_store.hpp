@@ -16,6 +16,9 @@ class LevelParser final : public Behaviour {
   /// The codes of the level last saved or published, and of the one last loaded.
   static inline std::string _FileName, levelpath;
   static inline std::vector<XmlTag> allnodes;
+  /// The elements of the level in the editor that could not be read, each with the piece that comes before it: saves
+  /// write them back as they stood, in their place.
+  static inline std::vector<std::pair<Ref<Object>, std::string>> unread_pieces;
   static inline Ref<ScreenText> displaytimer;
   static inline bool startime = false;
   /// Asks for the countdown to begin a new day.

@@ -22,6 +22,10 @@ std::string angle_text(float degrees) {
 std::string write(int theme, int length_class, const std::vector<Piece>& pieces) {
   std::string text = fmt::format("<levels skyno='{}_{}'>", valid_theme(theme), valid_length_class(length_class));
   for (const Piece& piece : pieces) {
+    if (!piece.unread.empty()) {
+      text += piece.unread;
+      continue;
+    }
     text += fmt::format("<el name='{}' xx='{}' yy='{}' rotz='{}' />", piece.name, to_text(piece.position.x),
                         to_text(piece.position.y), angle_text(piece.angle));
   }

@@ -21,6 +21,8 @@ struct Piece {
   std::string name;
   Vec2 position;
   float angle = 0;
+  /// An element that could not be read, which is written back as it stood in place of the rest.
+  std::string unread;
 };
 
 struct Document {
