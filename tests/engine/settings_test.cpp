@@ -7,7 +7,9 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/services/shelf.hpp"
 #include "support/game_test.hpp"
+#include "support/programs.hpp"
 
 namespace game {
 namespace {
@@ -47,6 +49,20 @@ class Settings : public GameTest {
     sqlite3_close(database);
   }
 
+  /// How many rows the store holds, read as another program would.
+  static int rows_in(const fs::path& path) {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* row = nullptr;
+    int rows = -1;
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(database, "SELECT count(*) FROM settings", -1, &row, nullptr) == SQLITE_OK &&
+        sqlite3_step(row) == SQLITE_ROW)
+      rows = sqlite3_column_int(row, 0);
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return rows;
+  }
+
   /// Runs `work` in a process of its own, which is given to `meanwhile`. Answers whether it ended with no failure.
   bool in_child(
       const std::function<void()>& work, const std::function<void(pid_t)>& meanwhile = [](pid_t) {}) {
@@ -65,8 +81,8 @@ class Settings : public GameTest {
   }
 
   /// Root may write anywhere, so the child gives that up.
-  void lose_write_access() const {
-    fs::permissions(folder.path(), fs::perms{0555});
+  void lose_write_access(bool to_the_folder_too = true) const {
+    fs::permissions(folder.path(), to_the_folder_too ? fs::perms{0555} : fs::perms::all);
     fs::permissions(file(), fs::perms{0444});
     constexpr uid_t nobody = 65534;
     if (geteuid() == 0) {
@@ -155,8 +171,8 @@ TEST_F(Settings, ADamagedFileIsKeptAsideAndPlayGoesOn) {
 }
 
 // A kill never damages the store; a disk, a copy or a tool may. No check can see a changed letter in a value, but
-// every change to the pages' structure must be seen before the next commit writes into them.
-TEST_F(Settings, ADamagedStoreIsSetAsideWithWhatCanStillBeReadAndIsNeverWrittenInto) {
+// every change to the pages' structure, and every cut, must be seen before the next commit writes into them.
+TEST_F(Settings, ADamagedStoreIsSetAsideWithWhatCanStillBeReadWholeAndIsNeverWrittenInto) {
   struct Damage {
     std::string name;
     int keys = 300;
@@ -167,16 +183,17 @@ TEST_F(Settings, ADamagedStoreIsSetAsideWithWhatCanStillBeReadAndIsNeverWrittenI
     int carried_at_least = 0;
     uint32_t seed = 0;  ///< of the changed bytes
   };
-  std::vector<Damage> damages{
-      {"cut 100 bytes short", 300, -100, 0, false, 200},
-      {"cut 1,000 bytes short", 300, -1000, 0, false, 200},
-      {"cut 3,000 bytes short", 300, -3000, 0, false, 200},
-      {"cut 5,000 bytes short", 300, -5000},
-      {"cut to half", 300, 10'000},
-      {"cut to its first page", 300, 4096},
-      {"of 10 keys, cut to 5,000 bytes", 10, 5000},
-      {"cut 100 bytes short, and written over in the log", 300, -100, 0, true},
-  };
+  std::vector<Damage> damages;
+  for (const long cut : {1, 50, 100, 700, 1000, 3000})
+    damages.push_back({fmt::format("cut {} bytes short", cut), 300, -cut, 0, false, 200});
+  damages.insert(damages.end(), {
+                                    {"cut 5,000 bytes short", 300, -5000},
+                                    {"cut to half", 300, 10'000},
+                                    {"cut to its first page", 300, 4096},
+                                    {"cut to less than its header", 300, 50},
+                                    {"of 10 keys, cut to 5,000 bytes", 10, 5000},
+                                    {"cut 100 bytes short, and written over in the log", 300, -100, 0, true},
+                                });
   for (uint32_t seed = 1; seed <= 24; ++seed)
     damages.push_back({fmt::format("3 bytes changed, seed {}", seed), 300, 0, 3, false, 0, seed});
 
@@ -210,20 +227,197 @@ TEST_F(Settings, ADamagedStoreIsSetAsideWithWhatCanStillBeReadAndIsNeverWrittenI
     settings::close();
     if (fs::exists(aside())) {
       EXPECT_EQ(content_of(aside()), bytes) << "written into while damaged";
-      EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::damaged);
-      EXPECT_EQ(settings::trouble().episode, episodes + 1);
-      EXPECT_THAT(settings::trouble().words, HasSubstr("kept as settings.db.damaged in " + folder.path().string()));
+      const settings::Trouble& told = settings::trouble();
+      EXPECT_EQ(told.kind, settings::Trouble::Kind::set_aside);
+      EXPECT_EQ(told.episode, episodes + 1);
+      EXPECT_EQ(told.aside, "settings.db.damaged");
+      EXPECT_EQ(told.folder, folder.path());
+      const size_t carried = told.count;
       EXPECT_THAT(errors, ElementsAre(HasSubstr("settings.db.damaged")));
       EXPECT_GE(read_at_start, damage.carried_at_least);
       EXPECT_FALSE(damage.rewritten_in_the_log) << "the later copies in the log were not seen";
       reopen();
       EXPECT_EQ(intact(values), read_at_start) << "not all that was read was carried over";
       EXPECT_EQ(settings::get_string("after"), "the start");
+      settings::close();
+      EXPECT_EQ(static_cast<size_t>(rows_in(file())), carried + 1) << "the count is not of the rows carried";
+      // A changed letter in a value reads as whole.
+      if (damage.changed == 0) {
+        EXPECT_EQ(carried, static_cast<size_t>(read_at_start)) << "a row that did not read whole was carried";
+      }
     } else {
+      EXPECT_TRUE(damage.cut == 0 || damage.rewritten_in_the_log) << "a cut file was not set aside";
       EXPECT_GE(read_at_start, damage.keys - damage.changed) << "read in part and not set aside";
       EXPECT_EQ(settings::trouble().episode, episodes);
       EXPECT_THAT(errors, IsEmpty());
     }
+  }
+}
+
+/// One of the two stores of the data folder, as a test fills and reads it.
+struct StoreUse {
+  std::string name;
+  std::function<void(const fs::path&)> open;
+  std::function<void()> close;
+  std::function<void(const std::string&, const std::string&)> put;
+  std::function<std::optional<std::string>(const std::string&)> get;
+  /// Writes "later" and answers whether the store says that it reached the disk, where it says so.
+  std::function<std::optional<bool>()> write_later;
+};
+
+const std::vector<StoreUse> both_stores{
+    {"settings.db", [](const fs::path& folder) { settings::open(folder); }, [] { settings::close(); },
+     [](const std::string& key, const std::string& value) { settings::set_string(key, value); },
+     [](const std::string& key) {
+       return settings::has(key) ? std::optional{settings::get_string(key)} : std::nullopt;
+     },
+     []() -> std::optional<bool> {
+       settings::set_string("later", "a write");
+       settings::save();
+       settings::commit();
+       return std::nullopt;
+     }},
+    {"shelf.db", [](const fs::path& folder) { shelf::open(folder); }, [] { shelf::close(); },
+     [](const std::string& key, const std::string& value) { ASSERT_TRUE(shelf::put(key, value)); },
+     [](const std::string& key) { return shelf::get(key); },
+     []() -> std::optional<bool> { return shelf::put("later", "a write"); }},
+};
+
+/// Many rows of a hundred letters each.
+std::map<std::string, std::string> long_entries(int count) {
+  std::map<std::string, std::string> made;
+  for (int index = 0; index < count; ++index)
+    made[fmt::format("key{:04}", index)] = std::string(96, 'a' + index % 26) + fmt::format("{:04}", index);
+  return made;
+}
+
+// A damaged store is mended only once a fresh file that holds all that was read of it is on the disk: until then it
+// stays as it was, and play goes on with what was read.
+TEST_F(Settings, AMendingThatCannotFinishLeavesTheDamagedFileInPlaceAndTheNextStartMendsIt) {
+  const std::map<std::string, std::string> values = long_entries(2000);
+  for (const StoreUse& use : both_stores) {
+    SCOPED_TRACE(use.name);
+    errors.clear();
+    const fs::path path = folder.path() / use.name;
+    use.open(folder.path());
+    for (const auto& [key, value] : values) use.put(key, value);
+    use.close();
+    std::string bytes = content_of(path);
+    bytes.resize(bytes.size() - 5000);
+    put(path, bytes);
+    const auto whole = [&] {
+      return std::ranges::count_if(values, [&](const auto& entry) { return use.get(entry.first) == entry.second; });
+    };
+
+    EXPECT_TRUE(in_child([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{50'000, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      use.open(folder.path());
+      const long read = whole();
+      EXPECT_GT(read, 1900);
+      const settings::Trouble& told = settings::trouble();
+      EXPECT_EQ(told.kind, settings::Trouble::Kind::not_mended);
+      EXPECT_EQ(told.why, settings::Trouble::Why::disk_full);
+      EXPECT_EQ(told.file, use.name);
+      EXPECT_EQ(told.count, static_cast<size_t>(read));
+      EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be mended now")));
+      errors.clear();
+      EXPECT_NE(use.write_later(), true);
+      EXPECT_EQ(whole(), read);
+      EXPECT_EQ(settings::trouble().episode, told.episode) << "the same trouble was told again";
+      use.close();
+    }));
+    EXPECT_EQ(content_of(path), bytes) << "the damaged file was touched";
+    for (const std::string_view left : {".damaged", ".mending", ".mending-journal"})
+      EXPECT_FALSE(fs::exists(path.string() + std::string{left})) << left;
+
+    errors.clear();
+    use.open(folder.path());
+    const long read = whole();
+    EXPECT_GT(read, 1900);
+    EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::set_aside);
+    EXPECT_EQ(settings::trouble().count, static_cast<size_t>(read));
+    EXPECT_EQ(use.get("later"), std::nullopt) << "a write of the session that could not mend was kept";
+    EXPECT_NE(use.write_later(), false);
+    use.close();
+    EXPECT_EQ(content_of(path.string() + ".damaged"), bytes);
+    use.open(folder.path());
+    EXPECT_EQ(whole(), read);
+    EXPECT_EQ(use.get("later"), "a write");
+    use.close();
+  }
+}
+
+// Each step of a mending that a kill can cut, the next start finishes or begins again, and nothing read is lost.
+TEST_F(Settings, AKillAtAnyStepOfAMendingLosesNothingAndSetsTheFileAsideOnce) {
+  const std::map<std::string, std::string> values = entries(300);
+  store(values);
+  std::string bytes = content_of(file());
+  bytes.resize(bytes.size() / 2);
+  put(file(), bytes);
+  const ScratchFolder reference;
+  fs::copy(file(), reference.path() / "settings.db");
+  settings::open(reference.path());
+  const int read = intact(values);
+  ASSERT_GT(read, 0);
+  settings::close();
+
+  std::ofstream{folder.path() / "script"} << "set string mine kept\nwait 0.2\n";
+  int kills = 0;
+  for (const std::string_view step : {"fdatasync", "fsync", "link", "unlink", "rename"}) {
+    for (int at = 1;; ++at) {
+      SCOPED_TRACE(fmt::format("killed at {} {}", step, at));
+      for (const auto& entry : fs::directory_iterator{folder.path()}) {
+        if (entry.path().filename() != "script") fs::remove(entry.path());
+      }
+      put(file(), bytes);
+      const Outcome traced = run_shell(fmt::format(
+          "cd '{}' && strace -f -qq -o steps -e trace={} -e inject={}:signal=KILL:when={} {} --data . script "
+          ">/dev/null 2>&1; grep -c '^[0-9]* *{}(' steps",
+          folder.path().string(), step, step, at, program("skarvo-drive"), step));
+      const int steps = std::atoi(traced.output.c_str());
+      ASSERT_GT(steps + at, 1) << "strace is needed: " << traced.output;
+      errors.clear();
+      reopen();
+      EXPECT_EQ(intact(values), read);
+      EXPECT_EQ(content_of(aside()), bytes);
+      EXPECT_FALSE(fs::exists(folder.path() / "settings.db.damaged-2"));
+      EXPECT_FALSE(fs::exists(folder.path() / "settings.db.mending"));
+      settings::close();
+      ++kills;
+      // The mending is over by the first of them that the game's own saving makes.
+      if (steps < at || at == 12) break;
+    }
+  }
+  EXPECT_GT(kills, 10);
+}
+
+// Two copies started at once: one mends the store while the other waits, and then both write into the fresh file.
+TEST_F(Settings, TwoCopiesStartedTogetherOnADamagedStoreMendItOnceAndKeepBothCopiesWrites) {
+  const std::map<std::string, std::string> values = entries(300);
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    settings::close();
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    store(values);
+    std::string bytes = content_of(file());
+    bytes.resize(bytes.size() / 2);
+    put(file(), bytes);
+    for (const std::string_view copy : {"first", "second"})
+      std::ofstream{folder.path() / copy} << "set string " << copy << " kept\nwait 1\n";
+    const Outcome both = run_shell(
+        fmt::format("cd '{0}' || exit; {1} --data . first > first.out 2>&1 & {1} --data . second > second.out 2>&1; "
+                    "second=$?; wait $!; echo \"copies ended $? $second\"",
+                    folder.path().string(), program("skarvo-drive")));
+    EXPECT_THAT(both.output, HasSubstr("copies ended 0 0"));
+    reopen();
+    EXPECT_EQ(settings::get_string("first"), "kept");
+    EXPECT_EQ(settings::get_string("second"), "kept");
+    EXPECT_GT(intact(values), 0);
+    EXPECT_EQ(content_of(aside()), bytes);
+    EXPECT_FALSE(fs::exists(folder.path() / "settings.db.damaged-2")) << "set aside twice";
   }
 }
 
@@ -251,8 +445,8 @@ TEST_F(Settings, AStoreThatRefusesTheGamesWritesIsSetAsideAndWhatItHeldCarriedOv
     const std::string bytes = content_of(file());
     reopen();
     EXPECT_EQ(settings::get_int("coins"), 5);
-    EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::damaged);
-    EXPECT_THAT(settings::trouble().words, HasSubstr("the 1 entry that could still be read was carried over"));
+    EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::set_aside);
+    EXPECT_EQ(settings::trouble().count, 1u);
     settings::set_int("coins", 6);
     reopen();
     EXPECT_EQ(settings::get_int("coins"), 6) << "the write was lost";
@@ -260,28 +454,31 @@ TEST_F(Settings, AStoreThatRefusesTheGamesWritesIsSetAsideAndWhatItHeldCarriedOv
   }
 }
 
-TEST_F(Settings, WhenProgressCannotBeSavedThePlayerIsToldWhyInPlainWords) {
+TEST_F(Settings, WhenProgressCannotBeSavedThePlayerIsToldWhy) {
   const auto fill_the_disk = [] {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{100'000, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
     settings::set_string("level", std::string(200'000, 'x'));
   };
+  using Why = settings::Trouble::Why;
   struct Case {
     std::string name;
     std::function<void()> before_start, after_start = [] {};
-    std::string why;
+    Why why;
   };
   const std::vector<Case> cases{
       {"a read-only folder", [&] { lose_write_access(); }, [] { settings::set_int("coins", 6); },
-       "the folder is read-only"},
-      {"a full disk", [] {}, fill_the_disk, "the disk is full"},
+       Why::read_only_folder},
+      {"a read-only file in a folder that can be written", [&] { lose_write_access(false); },
+       [] { settings::set_int("coins", 6); }, Why::read_only_file},
+      {"a full disk", [] {}, fill_the_disk, Why::disk_full},
       {"a folder where the file should be",
        [&] {
          fs::remove(file());
          fs::create_directory(file());
        },
-       [] {}, "settings.db is a folder, not a file"},
+       [] {}, Why::a_folder},
   };
   for (const Case& trouble : cases) {
     SCOPED_TRACE(trouble.name);
@@ -296,9 +493,9 @@ TEST_F(Settings, WhenProgressCannotBeSavedThePlayerIsToldWhyInPlainWords) {
       const settings::Trouble& told = settings::trouble();
       EXPECT_EQ(told.kind, settings::Trouble::Kind::not_saved);
       EXPECT_EQ(told.episode, 1);
-      EXPECT_EQ(told.words,
-                fmt::format("Your progress cannot be saved in {}: {}.", folder.path().string(), trouble.why))
-          << testing::PrintToString(errors);
+      EXPECT_EQ(told.why, trouble.why) << testing::PrintToString(errors);
+      EXPECT_EQ(told.file, "settings.db");
+      EXPECT_EQ(told.folder, folder.path());
       EXPECT_THAT(errors, ElementsAre(HasSubstr("progress cannot be saved")));
     }));
     fs::permissions(folder.path(), fs::perms::owner_all);

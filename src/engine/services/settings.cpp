@@ -1,5 +1,7 @@
 #include "engine/services/settings.hpp"
 
+#include <algorithm>
+#include <deque>
 #include <set>
 #include <utility>
 
@@ -23,7 +25,6 @@ struct Store {
 } store;
 
 KeysRead read;
-Trouble latest;
 
 void note_read(std::string_view key, std::optional<size_t> type) {
   const auto found = read.find(key);
@@ -51,25 +52,17 @@ void set(std::string_view key, Value value) {
   store.unwritten.insert(entry->first);
 }
 
-void tell(Trouble::Kind kind, std::string words) { latest = {kind, std::move(words), latest.episode + 1}; }
+/// The last few episodes, oldest first.
+constexpr size_t episodes_kept = 8;
+std::deque<Trouble> told;
+const Trouble nothing_told;
 
 /// Once until a write works again.
 void complain(const SettingsError& problem) {
   if (std::exchange(store.is_failing, true)) return;
   log::error("progress cannot be saved: {}", problem.what());
-  tell(Trouble::Kind::not_saved,
-       fmt::format("Your progress cannot be saved in {}: {}.", store.folder.string(), problem.plain_words));
-}
-
-void tell_of_damage(const SettingsFile::SetAside& aside) {
-  const std::string kept =
-      fmt::format("It is kept as {} in {}", aside.aside.filename().string(), store.folder.string());
-  const size_t carried = aside.carried;
-  tell(Trouble::Kind::damaged,
-       carried == 0 ? fmt::format("Your saved progress was damaged, and nothing in it could be read. {}.", kept)
-                    : fmt::format("Your saved progress was damaged. {}; the {} {} that could still be read {} "
-                                  "carried over.",
-                                  kept, carried, carried == 1 ? "entry" : "entries", carried == 1 ? "was" : "were"));
+  report(
+      {.kind = Trouble::Kind::not_saved, .why = problem.why, .folder = store.folder, .file = std::string{file_name}});
 }
 
 }  // namespace
@@ -97,21 +90,24 @@ void set_string(std::string_view key, std::string_view value) { set(key, std::st
 
 void save() { store.wants_sync = true; }
 
-const Trouble& trouble() { return latest; }
+void report(Trouble trouble) {
+  trouble.episode = told.empty() ? 1 : told.back().episode + 1;
+  told.push_back(std::move(trouble));
+  if (told.size() > episodes_kept) told.pop_front();
+}
+
+const Trouble& trouble() { return told.empty() ? nothing_told : told.back(); }
+
+std::optional<Trouble> trouble_after(int episode) {
+  const auto later = std::ranges::find_if(told, [&](const Trouble& trouble) { return trouble.episode > episode; });
+  return later == told.end() ? std::nullopt : std::optional{*later};
+}
 
 void open(const std::filesystem::path& folder) {
   close();
   if (folder.empty()) return;
   store.folder = folder;
-  const std::filesystem::path path = folder / "settings.db";
-  try {
-    store.file.emplace(path, store.values);
-    if (const auto& aside = store.file->set_aside()) tell_of_damage(*aside);
-  } catch (const SettingsError& problem) {
-    complain(problem);
-    // Values carried out of a damaged file stay, should the fresh one refuse them.
-    if (store.values.empty()) store.values = SettingsFile::read_only(path);
-  }
+  if (const auto problem = open_store(store.file, folder, file_name, store.values)) complain(*problem);
 }
 
 void commit() {

@@ -32,20 +32,50 @@ void set_string(std::string_view key, std::string_view value);
 /// Has this frame's commit synced to the disk too.
 void save();
 
-/// The latest time that progress was not kept as it should be.
+/// Something that kept progress from being stored as it should be, for the game to put in words.
 struct Trouble {
-  enum class Kind { none, not_saved, damaged };
+  enum class Kind {
+    none,
+    /// The file cannot be written, for `why`.
+    not_saved,
+    /// The file was damaged: it is kept as `aside`, and the `count` rows that could still be read went into a fresh
+    /// one.
+    set_aside,
+    /// The file is damaged and cannot be mended now, for `why`: play goes on with the `count` rows that could be read,
+    /// and the next start tries again.
+    not_mended,
+  };
+  enum class Why {
+    none,
+    read_only_folder,
+    read_only_file,
+    disk_full,
+    /// A folder stands where the file should be.
+    a_folder,
+    no_folder,
+    /// Another copy of the game is using the file.
+    another_copy,
+    cannot_write,
+  };
   Kind kind = Kind::none;
-  /// For the player, in plain words with the folder: what happened and why, or what was carried over.
-  std::string words;
+  Why why = Why::none;
+  /// The store's folder and its name in it: `file_name`, or the shelf's.
+  std::filesystem::path folder;
+  std::string file;
+  std::string aside;
+  size_t count = 0;
   /// Rises with each episode: a store found damaged, or saving that fails, at the start or after it had worked.
   int episode = 0;
 };
+inline constexpr std::string_view file_name = "settings.db";
+/// The latest.
 const Trouble& trouble();
+/// The first episode after that one, if there has been one since. Only the last few are kept.
+std::optional<Trouble> trouble_after(int episode);
 
 /// Reads settings.db in that folder. Trouble gives one error, after which play goes on; an empty path, like a folder
-/// that cannot be written, keeps the settings in memory only. A damaged store is set aside, and what can still be read
-/// of it goes into a fresh one.
+/// that cannot be written, keeps the settings in memory only. A damaged store is mended: what can still be read of it
+/// goes into a fresh one, and the damaged one is kept aside.
 void open(const std::filesystem::path& folder);
 void commit();
 void close();

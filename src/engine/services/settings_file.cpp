@@ -1,9 +1,15 @@
 #include "engine/services/settings_file.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include "engine/core/log.hpp"
 
@@ -11,11 +17,122 @@ namespace engine::settings {
 namespace {
 
 namespace fs = std::filesystem;
+using Why = Trouble::Why;
 
 /// How long to wait for a second copy of the game that is writing.
 constexpr int patience_ms = 2000;
+/// How long to wait for a second copy that is checking or mending the store before going on without it.
+constexpr auto mending_patience = std::chrono::seconds{20};
+/// Marks a fresh file whose every row went in; one without it was cut short before it was whole.
+constexpr int whole_mark = 0x5ca77ed;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// ---- Reads that end past the end of the file ----------------------------------------------------------------------
+
+/// While above zero, a read of a database file that ends past the file's end fails as damage on this thread.
+thread_local int wholeness_checks = 0;
+/// Such reads since the outermost check began. SQLite reports them as I/O errors, some without the code given.
+thread_local int cuts_seen = 0;
+
+struct WholeReads {
+  WholeReads() {
+    if (wholeness_checks++ == 0) cuts_seen = 0;
+  }
+  ~WholeReads() { --wholeness_checks; }
+  WholeReads(const WholeReads&) = delete;
+};
+
+/// A file of the system's own kind, with the reads watched.
+struct WatchedFile {
+  sqlite3_file base;
+  bool is_database;
+  sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+sqlite3_vfs* system_vfs = nullptr;
+
+sqlite3_file* real_of(sqlite3_file* file) { return reinterpret_cast<WatchedFile*>(file)->real(); }
+
+int watched_read(sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset) {
+  sqlite3_file* real = real_of(file);
+  const int result = real->pMethods->xRead(real, bytes, amount, offset);
+  if (result != SQLITE_IOERR_SHORT_READ || wholeness_checks == 0 || !reinterpret_cast<WatchedFile*>(file)->is_database)
+    return result;
+  // An empty file is a new one, whose header SQLite reads as zeros.
+  sqlite3_int64 size = 0;
+  real->pMethods->xFileSize(real, &size);
+  if (size == 0) return result;
+  ++cuts_seen;
+  return SQLITE_IOERR_CORRUPTFS;
+}
+
+const sqlite3_io_methods watched_methods{
+    .iVersion = 3,
+    .xClose = [](sqlite3_file* file) { return real_of(file)->pMethods->xClose(real_of(file)); },
+    .xRead = watched_read,
+    .xWrite =
+        [](sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+          return real_of(file)->pMethods->xWrite(real_of(file), bytes, amount, offset);
+        },
+    .xTruncate = [](sqlite3_file* file,
+                    sqlite3_int64 size) { return real_of(file)->pMethods->xTruncate(real_of(file), size); },
+    .xSync = [](sqlite3_file* file, int flags) { return real_of(file)->pMethods->xSync(real_of(file), flags); },
+    .xFileSize = [](sqlite3_file* file,
+                    sqlite3_int64* size) { return real_of(file)->pMethods->xFileSize(real_of(file), size); },
+    .xLock = [](sqlite3_file* file, int level) { return real_of(file)->pMethods->xLock(real_of(file), level); },
+    .xUnlock = [](sqlite3_file* file, int level) { return real_of(file)->pMethods->xUnlock(real_of(file), level); },
+    .xCheckReservedLock = [](sqlite3_file* file,
+                             int* held) { return real_of(file)->pMethods->xCheckReservedLock(real_of(file), held); },
+    .xFileControl =
+        [](sqlite3_file* file, int operation, void* argument) {
+          return real_of(file)->pMethods->xFileControl(real_of(file), operation, argument);
+        },
+    .xSectorSize = [](sqlite3_file* file) { return real_of(file)->pMethods->xSectorSize(real_of(file)); },
+    .xDeviceCharacteristics =
+        [](sqlite3_file* file) { return real_of(file)->pMethods->xDeviceCharacteristics(real_of(file)); },
+    .xShmMap =
+        [](sqlite3_file* file, int region, int size, int extend, void volatile** mapped) {
+          return real_of(file)->pMethods->xShmMap(real_of(file), region, size, extend, mapped);
+        },
+    .xShmLock = [](sqlite3_file* file, int offset, int count,
+                   int flags) { return real_of(file)->pMethods->xShmLock(real_of(file), offset, count, flags); },
+    .xShmBarrier = [](sqlite3_file* file) { real_of(file)->pMethods->xShmBarrier(real_of(file)); },
+    .xShmUnmap = [](sqlite3_file* file,
+                    int remove) { return real_of(file)->pMethods->xShmUnmap(real_of(file), remove); },
+    .xFetch =
+        [](sqlite3_file*, sqlite3_int64, int, void** mapped) {
+          // Mapped pages would bypass the watch on reads.
+          *mapped = nullptr;
+          return SQLITE_OK;
+        },
+    .xUnfetch = [](sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; },
+};
+
+int watched_open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* flags_out) {
+  auto* watched = reinterpret_cast<WatchedFile*>(file);
+  watched->is_database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+  const int result = system_vfs->xOpen(system_vfs, name, watched->real(), flags, flags_out);
+  watched->base.pMethods = watched->real()->pMethods ? &watched_methods : nullptr;
+  return result;
+}
+
+/// The system's files, with the reads watched; the name to open a database with.
+const char* watched_vfs() {
+  static sqlite3_vfs vfs = [] {
+    system_vfs = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs made = *system_vfs;
+    made.szOsFile = static_cast<int>(sizeof(WatchedFile)) + system_vfs->szOsFile;
+    made.zName = "watched";
+    made.pNext = nullptr;
+    made.xOpen = watched_open;
+    return made;
+  }();
+  static const bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+  return registered ? vfs.zName : nullptr;
+}
+
+// ---- Values --------------------------------------------------------------------------------------------------------
 
 std::string text_in(sqlite3_stmt* row, int column) {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -28,18 +145,20 @@ void bind(sqlite3_stmt* statement, int place, const std::string& value) {
   sqlite3_bind_text(statement, place, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
-/// Why a file cannot be written, in words for the player rather than SQLite's.
-std::string plain_words(const fs::path& path, int result, int system_error) {
+// ---- The folder ----------------------------------------------------------------------------------------------------
+
+/// Why a file cannot be written, rather than SQLite's words.
+Why why_of(const fs::path& path, int result, int system_error) {
   std::error_code ignored;
   const fs::path folder = path.parent_path();
-  if (fs::is_directory(path, ignored)) return fmt::format("{} is a folder, not a file", path.filename().string());
+  if (fs::is_directory(path, ignored)) return Why::a_folder;
   if ((result & 0xFF) == SQLITE_FULL || system_error == ENOSPC || system_error == EDQUOT || system_error == EFBIG)
-    return "the disk is full";
-  if (!fs::is_directory(folder, ignored)) return "the folder cannot be made";
-  if (access(folder.c_str(), W_OK) != 0 || (fs::exists(path, ignored) && access(path.c_str(), W_OK) != 0))
-    return "the folder is read-only";
-  if ((result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED) return "another copy of the game holds it";
-  return fmt::format("{} cannot be written", path.filename().string());
+    return Why::disk_full;
+  if (!fs::is_directory(folder, ignored)) return Why::no_folder;
+  if (access(folder.c_str(), W_OK) != 0) return Why::read_only_folder;
+  if (fs::exists(path, ignored) && access(path.c_str(), W_OK) != 0) return Why::read_only_file;
+  if ((result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED) return Why::another_copy;
+  return Why::cannot_write;
 }
 
 std::string uri_of(const fs::path& path) {
@@ -48,36 +167,155 @@ std::string uri_of(const fs::path& path) {
   return uri;
 }
 
+fs::path with_ending(const fs::path& path, std::string_view ending) { return path.string() + std::string{ending}; }
+
+/// Throws what the system said of a step that changes the folder.
+void check_step(const fs::path& path, std::string_view step, int system_error) {
+  if (system_error == 0) return;
+  throw SettingsError{fmt::format("{}: cannot {}: {}", path.string(), step, std::strerror(system_error)), true,
+                      why_of(path, SQLITE_CANTOPEN, system_error)};
+}
+
+/// So that a rename or a new file in it survives a power cut.
+void sync_folder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int failed = descriptor < 0 || fsync(descriptor) != 0 ? errno : 0;
+  if (descriptor >= 0) ::close(descriptor);
+  check_step(folder, "sync the folder", failed);
+}
+
+bool same_file(const fs::path& one, const fs::path& other) {
+  struct stat first {
+  }, second{};
+  return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+void remove_with_journal(const fs::path& path) {
+  std::error_code ignored;
+  for (const std::string_view ending : {"", "-journal"}) fs::remove(with_ending(path, ending), ignored);
+}
+
 }  // namespace
+
+std::optional<SettingsError> open_store(std::optional<SettingsFile>& file, const fs::path& folder,
+                                        std::string_view name, Values& values) {
+  Trouble told{.folder = folder, .file = std::string{name}};
+  try {
+    file.emplace(folder / name, values);
+    if (const auto& aside = file->set_aside()) {
+      told.kind = Trouble::Kind::set_aside;
+      told.aside = aside->aside.filename();
+      told.count = aside->carried;
+      report(told);
+    }
+    return std::nullopt;
+  } catch (const SettingsError& problem) {
+    if (!problem.is_damage) {
+      // Values carried out of a damaged file stay, should the fresh one refuse them.
+      if (values.empty()) values = SettingsFile::read_only(folder / name);
+      return problem;
+    }
+    log::error("{} cannot be saved: {}", name, problem.what());
+    told.kind = Trouble::Kind::not_mended;
+    told.why = problem.why;
+    told.count = values.size();
+    report(told);
+    return std::nullopt;
+  }
+}
+
+// ---- The lock ------------------------------------------------------------------------------------------------------
+
+StoreLock::StoreLock(const fs::path& store) {
+  const fs::path lock = with_ending(store, ".lock");
+  descriptor_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // In a read-only folder, a lock file that is there still serves.
+  if (descriptor_ < 0) descriptor_ = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+StoreLock::StoreLock(StoreLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+StoreLock& StoreLock::operator=(StoreLock&& other) noexcept {
+  std::swap(descriptor_, other.descriptor_);
+  return *this;
+}
+
+StoreLock::~StoreLock() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool StoreLock::hold_alone() { return descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+
+void StoreLock::share() {
+  if (descriptor_ < 0) return;
+  const auto given_up = std::chrono::steady_clock::now() + mending_patience;
+  while (flock(descriptor_, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
+         std::chrono::steady_clock::now() < given_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds{5});
+}
+
+// ---- The file ------------------------------------------------------------------------------------------------------
 
 SettingsFile::SettingsFile(fs::path path, Values& values) : path_(std::move(path)) {
   std::error_code ignored;  // opening the file tells what is wrong
   fs::create_directories(path_.parent_path(), ignored);
+  lock_ = StoreLock{path_};
+  const bool alone = lock_.hold_alone();
+  if (!alone) lock_.share();
+  // The lock is shared again on the way out, whatever happens.
+  struct Share {
+    StoreLock& lock;
+    bool alone;
+    ~Share() {
+      if (alone) lock.share();
+    }
+  } const share{lock_, alone};
+
+  const fs::path fresh = with_ending(path_, ".mending");
+  if (alone && fs::exists(fresh, ignored)) {
+    if (const std::optional<size_t> carried = rows_of_a_whole_mending()) {
+      set_aside_ = SetAside{swap_in(fresh), *carried};
+      log::error(
+          "{} was being mended when the game stopped; the mending is finished, and the damaged file is kept as {}",
+          path_.string(), set_aside_->aside.string());
+    } else {
+      remove_with_journal(fresh);
+    }
+  }
   try {
     values = open_for_writing();
-  } catch (const SettingsError& problem) {
-    if (!problem.is_damage) throw;
+  } catch (const SettingsError& damage) {
+    if (!damage.is_damage) throw;
     database_.reset();
-    Values readable = read_only(path_);
-    const fs::path aside = move_aside();
-    log::error("{} is damaged ({}); it is kept as {}, and the {} values that could still be read go to a fresh file",
-               path_.string(), problem.what(), aside.string(), readable.size());
-    set_aside_ = SetAside{aside, readable.size()};
-    open_for_writing();  // a fresh file, with nothing in it yet
-    write(readable);
-    values = std::move(readable);
+    values = read_only(path_);
+    if (!alone) {
+      throw SettingsError{fmt::format("{}, and another copy of the game is using it", damage.what()), true,
+                          Why::another_copy};
+    }
+    try {
+      mend(values);
+    } catch (const SettingsError& problem) {
+      throw SettingsError{fmt::format("{}, and it cannot be mended now: {}", damage.what(), problem.what()), true,
+                          problem.why};
+    }
+    log::error("{}; it is kept as {}, and the {} values that could still be read are in a fresh file", damage.what(),
+               set_aside_->aside.string(), values.size());
+    open_for_writing();
   }
 }
 
 void SettingsFile::connect(const std::string& name, int flags) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+  const int result = sqlite3_open_v2(name.c_str(), &opened, flags, watched_vfs());
   database_.reset(opened, sqlite3_close);
+  if (opened) sqlite3_extended_result_codes(opened, 1);
   check(result);
   sqlite3_busy_timeout(opened, patience_ms);
 }
 
 Values SettingsFile::open_for_writing() {
+  const WholeReads whole;
   connect(path_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // Until the file has proved sound, closing it must not fold a journal into it.
   sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -93,9 +331,11 @@ Values SettingsFile::open_for_writing() {
 }
 
 Values SettingsFile::read_only(const fs::path& path) {
+  const WholeReads whole;
   for (const char* manner : {"?mode=ro", "?immutable=1"}) {
     try {
       SettingsFile file;
+      file.path_ = path;
       file.connect(uri_of(path) + manner, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
       if (Values values = file.read_what_reads(); !values.empty()) return values;
     } catch (const SettingsError&) {
@@ -174,19 +414,76 @@ void SettingsFile::read_into(Values& values, const char* sql) {
   check(result);
 }
 
-fs::path SettingsFile::move_aside() {
-  database_.reset();
-  std::string aside = path_.string() + ".damaged";
-  std::error_code problem;
-  for (int n = 2; fs::exists(aside, problem); ++n) aside = fmt::format("{}.damaged-{}", path_.string(), n);
-  fs::rename(path_, aside, problem);
-  if (problem) {
-    throw SettingsError{fmt::format("{} is damaged and cannot be moved: {}", path_.string(), problem.message()), true,
-                        plain_words(path_, SQLITE_CANTOPEN, problem.value())};
+// ---- Mending -------------------------------------------------------------------------------------------------------
+
+void SettingsFile::mend(const Values& readable) {
+  const fs::path fresh = with_ending(path_, ".mending");
+  make_whole(fresh, readable);
+  set_aside_ = SetAside{swap_in(fresh), readable.size()};
+}
+
+void SettingsFile::make_whole(const fs::path& fresh, const Values& rows) {
+  remove_with_journal(fresh);
+  SettingsFile made;
+  made.path_ = fresh;
+  try {
+    made.connect(fresh.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Every row, and the mark that it is whole, in one commit that is on the disk when it returns.
+    made.run(
+        "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN IMMEDIATE;"
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    made.insert(rows);
+    made.run(fmt::format("PRAGMA user_version = {}; COMMIT", whole_mark).c_str());
+    made.database_.reset();
+    sync_folder(fresh.parent_path());
+  } catch (const SettingsError&) {
+    made.database_.reset();
+    remove_with_journal(fresh);
+    throw;
   }
-  for (const char* companion : {"-wal", "-shm"}) fs::rename(path_.string() + companion, aside + companion, problem);
+}
+
+std::optional<size_t> SettingsFile::rows_of_a_whole_mending() const {
+  const WholeReads whole;
+  SettingsFile made;
+  made.path_ = with_ending(path_, ".mending");
+  try {
+    made.connect(uri_of(made.path_) + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    made.prove_sound();
+    sqlite3_stmt* row = nullptr;
+    made.check(sqlite3_prepare_v2(made.database_.get(),
+                                  "SELECT (SELECT user_version FROM pragma_user_version), count(*) FROM settings", -1,
+                                  &row, nullptr));
+    const Statement owned{row, sqlite3_finalize};
+    if (sqlite3_step(row) != SQLITE_ROW || sqlite3_column_int(row, 0) != whole_mark) return std::nullopt;
+    return static_cast<size_t>(sqlite3_column_int64(row, 1));
+  } catch (const SettingsError&) {
+    return std::nullopt;
+  }
+}
+
+fs::path SettingsFile::swap_in(const fs::path& fresh) {
+  database_.reset();
+  std::error_code problem;
+  // The damaged file keeps its place while it gets a second name, which a mending cut short has already given it.
+  fs::path aside = with_ending(path_, ".damaged");
+  for (int n = 2; fs::exists(aside, problem) && !same_file(aside, path_); ++n)
+    aside = fmt::format("{}.damaged-{}", path_.string(), n);
+  if (fs::exists(path_, problem)) {
+    if (!fs::exists(aside, problem)) check_step(path_, "keep it aside", link(path_.c_str(), aside.c_str()) ? errno : 0);
+    const fs::path log = with_ending(path_, "-wal"), aside_log = with_ending(aside, "-wal");
+    if (fs::exists(log, problem) && !fs::exists(aside_log, problem))
+      check_step(path_, "keep its log aside", link(log.c_str(), aside_log.c_str()) ? errno : 0);
+    sync_folder(path_.parent_path());
+  }
+  // Its log would be read into the fresh file.
+  for (const std::string_view companion : {"-wal", "-shm"}) fs::remove(with_ending(path_, companion), problem);
+  check_step(path_, "put the mended file in its place", rename(fresh.c_str(), path_.c_str()) ? errno : 0);
+  sync_folder(path_.parent_path());
   return aside;
 }
+
+// ---- Writing -------------------------------------------------------------------------------------------------------
 
 void SettingsFile::insert(const Values& changes) {
   sqlite3_stmt* insert = nullptr;
@@ -222,11 +519,13 @@ void SettingsFile::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   // A plain error from our fixed statements, or a refused or mangled value, means that the file holds some other table.
   const int kind = result & 0xFF;
+  const bool is_cut = kind == SQLITE_IOERR && wholeness_checks > 0 && cuts_seen > 0;
   const bool is_damage = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR ||
-                         kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH;
+                         kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || is_cut;
   const int reported = database_ ? sqlite3_system_errno(database_.get()) : 0;
-  throw SettingsError{fmt::format("{}: {}", path_.string(), sqlite3_errstr(result)), is_damage,
-                      plain_words(path_, result, reported != 0 ? reported : system_error)};
+  const std::string what = is_cut ? "the file is cut short" : sqlite3_errstr(result);
+  throw SettingsError{fmt::format("{}: {}", path_.string(), what), is_damage,
+                      why_of(path_, result, reported != 0 ? reported : system_error)};
 }
 
 }  // namespace engine::settings

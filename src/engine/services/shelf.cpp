@@ -9,15 +9,24 @@ namespace {
 struct Shelf {
   std::filesystem::path folder;
   std::optional<settings::SettingsFile> file;
+  /// Once a start: a shelf that cannot be opened or mended is read, and its documents stay in memory.
+  bool is_opened = false;
   settings::Values documents;
 } current;
+
+void open_file() {
+  current.is_opened = true;
+  if (const auto problem = settings::open_store(current.file, current.folder, file_name, current.documents))
+    log::error("the shelf cannot be used: {}", problem->what());
+}
 
 /// Answers whether `use` could be run on the file, or there is none to run it on.
 template <class Use>
 bool with_file(Use use) {
   if (current.folder.empty()) return true;
+  if (!current.is_opened) open_file();
+  if (!current.file) return false;
   try {
-    if (!current.file) current.file.emplace(current.folder / "shelf.db", current.documents);
     use(*current.file);
     return true;
   } catch (const settings::SettingsError& problem) {
@@ -37,7 +46,7 @@ std::optional<std::string> get(std::string_view name) {
 
 std::vector<std::pair<std::string, std::string>> documents() {
   std::error_code ignored;
-  if (!current.file && !current.folder.empty() && !std::filesystem::exists(current.folder / "shelf.db", ignored))
+  if (!current.is_opened && !current.folder.empty() && !std::filesystem::exists(current.folder / file_name, ignored))
     return {};
   with_file([](settings::SettingsFile&) {});
   std::vector<std::pair<std::string, std::string>> found;

@@ -10,6 +10,8 @@
 /// Documents that the device keeps in place of a server, in a table apart from the settings: shelf.db.
 namespace engine::shelf {
 
+inline constexpr std::string_view file_name = "shelf.db";
+
 std::optional<std::string> get(std::string_view name);
 /// Every document on the shelf, by name. A shelf that has never been used is not made for it.
 std::vector<std::pair<std::string, std::string>> documents();

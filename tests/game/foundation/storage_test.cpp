@@ -2,12 +2,54 @@
 #include "game/foundation/device/device_settings.hpp"
 #include "game/foundation/storage/data_manager.hpp"
 #include "game/foundation/storage/player_prefs.hpp"
+#include "game/foundation/storage/progress_notice.hpp"
 #include "support/game_test.hpp"
 
 namespace game {
 namespace {
 
 using Storage = GameTest;
+
+TEST(ProgressNotice, SaysWhatHappenedToWhichStoreInPlainWords) {
+  using Kind = settings::Trouble::Kind;
+  using Why = settings::Trouble::Why;
+  const auto trouble = [](Kind kind, Why why, const std::string& file, size_t count = 0) {
+    return settings::Trouble{.kind = kind,
+                             .why = why,
+                             .folder = "/home/ann/.local/share/skarvo",
+                             .file = file,
+                             .aside = kind == Kind::set_aside ? file + ".damaged" : "",
+                             .count = count};
+  };
+  const std::vector<std::tuple<settings::Trouble, std::string, std::string>> cases{
+      {trouble(Kind::not_saved, Why::read_only_folder, "settings.db"), "Cannot save",
+       "Your progress cannot be saved in /home/ann/.local/share/skarvo: the folder is read-only."},
+      {trouble(Kind::not_saved, Why::read_only_file, "settings.db"), "Cannot save",
+       "Your progress cannot be saved in /home/ann/.local/share/skarvo: settings.db is read-only."},
+      {trouble(Kind::not_saved, Why::a_folder, "settings.db"), "Cannot save",
+       "Your progress cannot be saved in /home/ann/.local/share/skarvo: settings.db is a folder, not a file."},
+      {trouble(Kind::set_aside, Why::none, "settings.db", 1), "Damaged file set aside",
+       "Your saved progress was damaged. It is kept as settings.db.damaged in /home/ann/.local/share/skarvo; the 1 "
+       "entry that could still be read was carried over."},
+      {trouble(Kind::set_aside, Why::none, "shelf.db", 3), "Damaged file set aside",
+       "The file of your published levels was damaged. It is kept as shelf.db.damaged in "
+       "/home/ann/.local/share/skarvo; the 3 levels that could still be read were carried over."},
+      {trouble(Kind::set_aside, Why::none, "settings.db"), "Damaged file set aside",
+       "Your saved progress was damaged, and nothing in it could be read. It is kept as settings.db.damaged in "
+       "/home/ann/.local/share/skarvo."},
+      {trouble(Kind::not_mended, Why::disk_full, "settings.db", 1972), "Damaged file not mended",
+       "Your saved progress in /home/ann/.local/share/skarvo is damaged and cannot be mended now: the disk is full. "
+       "Play goes on with the 1972 entries read, but nothing is saved; the next start tries again."},
+      {trouble(Kind::not_mended, Why::another_copy, "shelf.db", 1), "Damaged file not mended",
+       "The file of your published levels in /home/ann/.local/share/skarvo is damaged and cannot be mended now: "
+       "another copy of the game is using it. Play goes on with the 1 level read, but none can be published; the next "
+       "start tries again."},
+  };
+  for (const auto& [told, heading, words] : cases) {
+    EXPECT_EQ(ProgressNotice::heading_of(told), heading);
+    EXPECT_EQ(ProgressNotice::words_of(told), words);
+  }
+}
 
 TEST_F(Storage, IntArraysHaveAFixedTextFormAndADefaultThatIsNotStored) {
   EXPECT_THAT(PlayerPrefManager::getIntArrayVal("locks", 1, 3), ElementsAre(1, 1, 1));

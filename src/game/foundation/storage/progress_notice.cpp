@@ -1,5 +1,7 @@
 #include "game/foundation/storage/progress_notice.hpp"
 
+#include "engine/services/shelf.hpp"
+
 namespace game {
 namespace {
 
@@ -7,7 +9,83 @@ namespace {
 constexpr float shown_seconds = 12;
 constexpr float slide_height = 160;  // canvas units, from above the top of the screen
 
+using Kind = settings::Trouble::Kind;
+using Why = settings::Trouble::Why;
+
+/// How the player knows each store and what it holds.
+struct Store {
+  std::string_view subject, unsaved, one, many, unkept;
+};
+
+const Store& store_of(const settings::Trouble& trouble) {
+  static const Store progress{"Your saved progress", "Your progress", "entry", "entries", "nothing is saved"};
+  static const Store levels{"The file of your published levels", "Your published levels", "level", "levels",
+                            "none can be published"};
+  return trouble.file == shelf::file_name ? levels : progress;
+}
+
+std::string why(const settings::Trouble& trouble) {
+  switch (trouble.why) {
+    case Why::read_only_folder:
+      return "the folder is read-only";
+    case Why::read_only_file:
+      return fmt::format("{} is read-only", trouble.file);
+    case Why::disk_full:
+      return "the disk is full";
+    case Why::a_folder:
+      return fmt::format("{} is a folder, not a file", trouble.file);
+    case Why::no_folder:
+      return "the folder cannot be made";
+    case Why::another_copy:
+      return "another copy of the game is using it";
+    case Why::none:
+    case Why::cannot_write:
+      break;
+  }
+  return fmt::format("{} cannot be written", trouble.file);
+}
+
+std::string counted(size_t count, const Store& store) {
+  return fmt::format("{} {}", count, count == 1 ? store.one : store.many);
+}
+
 }  // namespace
+
+std::string ProgressNotice::heading_of(const settings::Trouble& trouble) {
+  switch (trouble.kind) {
+    case Kind::set_aside:
+      return "Damaged file set aside";
+    case Kind::not_mended:
+      return "Damaged file not mended";
+    case Kind::none:
+    case Kind::not_saved:
+      break;
+  }
+  return "Cannot save";
+}
+
+std::string ProgressNotice::words_of(const settings::Trouble& trouble) {
+  const Store& store = store_of(trouble);
+  const std::string folder = trouble.folder.string();
+  switch (trouble.kind) {
+    case Kind::set_aside: {
+      const std::string kept = fmt::format("It is kept as {} in {}", trouble.aside, folder);
+      if (trouble.count == 0)
+        return fmt::format("{} was damaged, and nothing in it could be read. {}.", store.subject, kept);
+      return fmt::format("{} was damaged. {}; the {} that could still be read {} carried over.", store.subject, kept,
+                         counted(trouble.count, store), trouble.count == 1 ? "was" : "were");
+    }
+    case Kind::not_mended:
+      return fmt::format(
+          "{} in {} is damaged and cannot be mended now: {}. Play goes on with the {} read, but {}; the "
+          "next start tries again.",
+          store.subject, folder, why(trouble), counted(trouble.count, store), store.unkept);
+    case Kind::none:
+    case Kind::not_saved:
+      break;
+  }
+  return fmt::format("{} cannot be saved in {}: {}.", store.unsaved, folder, why(trouble));
+}
 
 static const Register<ProgressNotice> registered;
 
@@ -22,23 +100,24 @@ void ProgressNotice::on_create() {
 }
 
 void ProgressNotice::on_frame() {
-  if (settings::trouble().episode == shown_ || !panel) return;
-  shown_ = settings::trouble().episode;
-  start(show());
+  if (is_showing_ || !panel) return;
+  if (const auto next = settings::trouble_after(shown_)) {
+    shown_ = next->episode;
+    start(show(*next));
+  }
 }
 
-Routine ProgressNotice::show() {
-  const settings::Trouble& trouble = settings::trouble();
-  const int episode = trouble.episode;
-  if (heading)
-    heading->text = trouble.kind == settings::Trouble::Kind::damaged ? "Damaged file set aside" : "Cannot save";
-  if (words) words->text = trouble.words;
+Routine ProgressNotice::show(settings::Trouble trouble) {
+  is_showing_ = true;
+  if (heading) heading->text = heading_of(trouble);
+  if (words) words->text = words_of(trouble);
   panel->show();
   move_from(*panel,
             {.y = panel->local_position().y + slide_height, .time = 0.5f, .space = Space::local, .real_time = true});
   co_await real_seconds(shown_seconds);
-  // A later episode has taken the notice over.
-  if (shown_ == episode && panel) panel->hide();
+  // The next episode, if one waits, takes the notice over.
+  is_showing_ = false;
+  if (panel && !settings::trouble_after(shown_)) panel->hide();
 }
 
 }  // namespace game

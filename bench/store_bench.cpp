@@ -1,0 +1,45 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/services/settings_file.hpp"
+#include "game/editor/store/level_xml.hpp"
+#include "support.hpp"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+/// The start's check and read of a settings file that holds 200 levels of 2,000 pieces, about 22 MB.
+void StoreOpen(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("skarvo-store-{}", getpid());
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / "settings.db";
+  {
+    settings::Values values;
+    settings::SettingsFile file{path, values};
+    const std::vector<game::level_xml::Piece> pieces(game::level_xml::most_pieces, {"Ramp2", {123.25f, -4.5f}, 330});
+    const std::string level = game::level_xml::write(2, 3, pieces);
+    settings::Values levels;
+    for (int code = 0; code < 200; ++code) levels.emplace(fmt::format("{:06}", 111111 + code), level);
+    file.write(levels);
+    file.sync();
+  }
+  Timings opens;
+  for (auto _ : state) {
+    opens.measure([&] {
+      settings::Values values;
+      const settings::SettingsFile file{path, values};
+      benchmark::DoNotOptimize(values.size());
+    });
+  }
+  state.counters["store_mb"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  std::filesystem::remove_all(folder);
+  opens.report(state, "open");
+}
+BENCHMARK(StoreOpen)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
