@@ -352,45 +352,67 @@ TEST_F(Settings, AMendingThatCannotFinishLeavesTheDamagedFileInPlaceAndTheNextSt
 // Each step of a mending that a kill can cut, the next start finishes or begins again, and nothing read is lost.
 TEST_F(Settings, AKillAtAnyStepOfAMendingLosesNothingAndSetsTheFileAsideOnce) {
   const std::map<std::string, std::string> values = entries(300);
-  store(values);
-  std::string bytes = content_of(file());
-  bytes.resize(bytes.size() / 2);
-  put(file(), bytes);
-  const ScratchFolder reference;
-  fs::copy(file(), reference.path() / "settings.db");
-  settings::open(reference.path());
-  const int read = intact(values);
-  ASSERT_GT(read, 0);
-  settings::close();
-
+  const fs::path log = folder.path() / "settings.db-wal";
   std::ofstream{folder.path() / "script"} << "set string mine kept\nwait 0.2\n";
   int kills = 0;
-  for (const std::string_view step : {"fdatasync", "fsync", "link", "unlink", "rename"}) {
-    for (int at = 1;; ++at) {
-      SCOPED_TRACE(fmt::format("killed at {} {}", step, at));
-      for (const auto& entry : fs::directory_iterator{folder.path()}) {
+  for (const bool with_its_log : {false, true}) {
+    SCOPED_TRACE(with_its_log ? "with its log" : "alone");
+    fs::remove_all(folder.path() / "settings.db");
+    store(values);
+    if (with_its_log) {
+      EXPECT_TRUE(in_child([&] {
+        reopen();
+        settings::set_string("key001", "written again, and killed before the log is folded in");
+        settings::commit();
+      }));
+    }
+    std::string bytes = content_of(file());
+    bytes.resize(bytes.size() / 2);
+    put(file(), bytes);
+    const std::string log_bytes = with_its_log ? content_of(log) : "";
+    const auto lay_out = [&](const fs::path& in) {
+      for (const auto& entry : fs::directory_iterator{in}) {
         if (entry.path().filename() != "script") fs::remove(entry.path());
       }
-      put(file(), bytes);
-      const Outcome traced = run_shell(fmt::format(
-          "cd '{}' && strace -f -qq -o steps -e trace={} -e inject={}:signal=KILL:when={} {} --data . script "
-          ">/dev/null 2>&1; grep -c '^[0-9]* *{}(' steps",
-          folder.path().string(), step, step, at, program("skarvo-drive"), step));
-      const int steps = std::atoi(traced.output.c_str());
-      ASSERT_GT(steps + at, 1) << "strace is needed: " << traced.output;
-      errors.clear();
-      reopen();
-      EXPECT_EQ(intact(values), read);
-      EXPECT_EQ(content_of(aside()), bytes);
-      EXPECT_FALSE(fs::exists(folder.path() / "settings.db.damaged-2"));
-      EXPECT_FALSE(fs::exists(folder.path() / "settings.db.mending"));
-      settings::close();
-      ++kills;
-      // The mending is over by the first of them that the game's own saving makes.
-      if (steps < at || at == 12) break;
+      put(in / "settings.db", bytes);
+      if (with_its_log) put(in / "settings.db-wal", log_bytes);
+    };
+    const ScratchFolder reference;
+    lay_out(reference.path());
+    settings::open(reference.path());
+    const int read = intact(values);
+    const std::string rewritten = settings::get_string("key001");
+    ASSERT_GT(read, 0);
+    settings::close();
+
+    for (const std::string_view step : {"fdatasync", "fsync", "link", "unlink", "rename"}) {
+      for (int at = 1;; ++at) {
+        SCOPED_TRACE(fmt::format("killed at {} {}", step, at));
+        lay_out(folder.path());
+        const Outcome traced = run_shell(fmt::format(
+            "cd '{}' && strace -f -qq -o steps -e trace={} -e inject={}:signal=KILL:when={} {} --data . script "
+            ">/dev/null 2>&1; grep -c '^[0-9]* *{}(' steps",
+            folder.path().string(), step, step, at, program("skarvo-drive"), step));
+        const int steps = std::atoi(traced.output.c_str());
+        ASSERT_GT(steps + at, 1) << "strace is needed: " << traced.output;
+        errors.clear();
+        reopen();
+        EXPECT_EQ(intact(values), read);
+        EXPECT_EQ(settings::get_string("key001"), rewritten);
+        EXPECT_EQ(content_of(aside()), bytes);
+        if (with_its_log) {
+          EXPECT_EQ(content_of(folder.path() / "settings.db.damaged-wal"), log_bytes);
+        }
+        EXPECT_FALSE(fs::exists(folder.path() / "settings.db.damaged-2"));
+        EXPECT_FALSE(fs::exists(folder.path() / "settings.db.mending"));
+        settings::close();
+        ++kills;
+        // The mending is over by the first of them that the game's own saving makes.
+        if (steps < at || at == 12) break;
+      }
     }
   }
-  EXPECT_GT(kills, 10);
+  EXPECT_GT(kills, 20);
 }
 
 // Two copies started at once: one mends the store while the other waits, and then both write into the fresh file.
