@@ -202,7 +202,11 @@ TEST(StoredProgress, AKillAtAnySyncOfPublishingLeavesTheShelfAndTheSettingsAgree
     SCOPED_TRACE(fmt::format("killed at sync {} of {}", sync, syncs));
     const ScratchFolder data;
     kill_at_sync(build_and_publish, data.path(), sync);
-    EXPECT_PLAYS("wait 1", fmt::format("--data '{}'", data.path().string()));  // the restart
+    const Outcome restart = play("wait 1", fmt::format("--data '{}'", data.path().string()));
+    EXPECT_EQ(restart.status, 0) << restart.tail();
+    // A kill, in the middle of a checkpoint too, damages nothing.
+    EXPECT_THAT(restart.output, Not(HasSubstr("damaged"))) << restart.tail();
+    EXPECT_THAT(restart.output, Not(HasSubstr("cannot be saved"))) << restart.tail();
     shelf::open(data.path());
     std::vector<std::string> shelved;
     for (const auto& [code, level] : shelf::documents()) shelved.push_back(code);

@@ -326,6 +326,7 @@ TEST_F(Settings, AMendingThatCannotFinishLeavesTheDamagedFileInPlaceAndTheNextSt
       EXPECT_NE(use.write_later(), true);
       EXPECT_EQ(whole(), read);
       EXPECT_EQ(settings::trouble().episode, told.episode) << "the same trouble was told again";
+      EXPECT_THAT(errors, IsEmpty()) << "the file was opened again";
       use.close();
     }));
     EXPECT_EQ(content_of(path), bytes) << "the damaged file was touched";
