@@ -240,22 +240,24 @@ TEST(StoredProgress, WhenProgressCannotBeKeptTheGameSaysSoOnceAndPlayGoesOn) {
        "settings.db is a folder, not a file", 1},
       {"a damaged file", [](const fs::path& data) { std::ofstream{data / "settings.db"} << "no settings"; },
        "kept as settings.db.damaged", 0},
+      {"a damaged shelf", [](const fs::path& data) { std::ofstream{data / "shelf.db"} << "no shelf"; },
+       "kept as shelf.db.damaged", 0},
   };
   for (const Trouble& trouble : troubles) {
     SCOPED_TRACE(trouble.name);
     const ScratchFolder data;
     trouble.arrange(data.path());
-    const Outcome outcome = play(fmt::format(R"(until text progress
+    const Outcome outcome = play(fmt::format(R"(until text "{0}"
 until scene MENU_KORVANE
-expect text "{}"
+expect text "{0}"
 wait 12
-expect no text progress
-{}tap call UpgradePage_Korvane.GotoLevel
+expect no text "{0}"
+{1}tap call UpgradePage_Korvane.GotoLevel
 until scene Game_Main
-expect no text progress
+expect no text "{0}"
 ride
 until object Complete
-expect no text progress
+expect no text "{0}"
 )",
                                              trouble.says, to_the_first_upgrade),
                                  fmt::format("--data '{}'", data.path().string()));

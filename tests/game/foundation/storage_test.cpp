@@ -1,4 +1,5 @@
 #include "engine/services/language.hpp"
+#include "engine/services/settings_file.hpp"
 #include "game/foundation/device/device_settings.hpp"
 #include "game/foundation/storage/data_manager.hpp"
 #include "game/foundation/storage/player_prefs.hpp"
@@ -49,6 +50,26 @@ TEST(ProgressNotice, SaysWhatHappenedToWhichStoreInPlainWords) {
     EXPECT_EQ(ProgressNotice::heading_of(told), heading);
     EXPECT_EQ(ProgressNotice::words_of(told), words);
   }
+}
+
+// Two stores found damaged at one start are both told, one after the other, and then the notice goes.
+TEST_F(Storage, TheProgressNoticeTellsEachTroubleInTurnAndThenGoes) {
+  load(R"(<use template="ui/progress_notice"/>)");
+  for (const std::string file : {"settings.db", "shelf.db"}) {
+    settings::report(
+        {.kind = settings::Trouble::Kind::set_aside, .folder = "/data", .file = file, .aside = file + ".damaged"});
+  }
+  const auto shown = [] {
+    return object("SaveNotice").is_active() ? the<Text>("SaveNoticeWords").text : std::string{"nothing"};
+  };
+  frames(2);
+  EXPECT_THAT(shown(), HasSubstr("kept as settings.db.damaged"));
+  wait(11);
+  EXPECT_THAT(shown(), HasSubstr("kept as settings.db.damaged"));
+  wait(2);
+  EXPECT_THAT(shown(), HasSubstr("kept as shelf.db.damaged"));
+  wait(13);
+  EXPECT_EQ(shown(), "nothing");
 }
 
 TEST_F(Storage, IntArraysHaveAFixedTextFormAndADefaultThatIsNotStored) {
