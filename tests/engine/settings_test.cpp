@@ -350,6 +350,25 @@ TEST_F(Settings, AMendingThatCannotFinishLeavesTheDamagedFileInPlaceAndTheNextSt
   }
 }
 
+TEST_F(Settings, ADamagedStoreInAReadOnlyFolderIsReadAndLeftAsItIs) {
+  const std::map<std::string, std::string> values = entries(300);
+  store(values);
+  std::string bytes = content_of(file());
+  bytes.resize(bytes.size() - 3000);
+  put(file(), bytes);
+  fs::remove(folder.path() / "settings.db.lock");
+  EXPECT_TRUE(in_child([&] {
+    lose_write_access();
+    reopen();
+    EXPECT_GT(intact(values), 200);
+    // Before it can be checked, the folder refuses the file's companions.
+    EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::not_saved);
+    EXPECT_EQ(settings::trouble().why, settings::Trouble::Why::read_only_folder);
+  }));
+  EXPECT_EQ(content_of(file()), bytes);
+  EXPECT_FALSE(fs::exists(aside()));
+}
+
 // Each step of a mending that a kill can cut, the next start finishes or begins again, and nothing read is lost.
 TEST_F(Settings, AKillAtAnyStepOfAMendingLosesNothingAndSetsTheFileAsideOnce) {
   const std::map<std::string, std::string> values = entries(300);

@@ -179,7 +179,8 @@ void check_step(const fs::path& path, std::string_view step, int system_error) {
 /// So that a rename or a new file in it survives a power cut.
 void sync_folder(const fs::path& folder) {
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const int failed = descriptor < 0 || fsync(descriptor) != 0 ? errno : 0;
+  int failed = descriptor < 0 || fsync(descriptor) != 0 ? errno : 0;
+  if (failed == EINVAL) failed = 0;  // a file system that keeps no folder apart from its files
   if (descriptor >= 0) ::close(descriptor);
   check_step(folder, "sync the folder", failed);
 }
@@ -245,7 +246,7 @@ StoreLock::~StoreLock() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-bool StoreLock::hold_alone() { return descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+bool StoreLock::hold_alone() { return descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
 
 void StoreLock::share() {
   if (descriptor_ < 0) return;

@@ -41,7 +41,8 @@ class StoreLock {
   StoreLock& operator=(StoreLock&& other) noexcept;
   ~StoreLock();
 
-  /// Answers whether no other copy holds the store; if so, holds it alone until `share`.
+  /// Answers whether no other copy holds the store; if so, holds it alone until `share`. Without a lock file, which a
+  /// folder that cannot be written may lack, no other copy is seen.
   bool hold_alone();
   /// Holds it beside the other copies, once a copy that holds it alone has let go, or after a while without.
   void share();
