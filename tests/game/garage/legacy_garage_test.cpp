@@ -265,6 +265,19 @@ TEST_F(LegacyGaragePages, AnotherTabHidesTheBikeCardAndTheOfferAndBackPutsTheCon
   EXPECT_TRUE(object("SelectLevelPage").is_active());
 }
 
+// A texture at 0.5 is opaque, so a tab dimmed to 0.35 shows at 0.7; its label must dim no further, or it is lost
+// against whatever is behind it.
+TEST_F(LegacyGaragePages, ATabsLabelDimsAsMuchAsItsPlate) {
+  open_upgrade_page();
+  tap_named("ChooseHelmat");
+  wait(1);
+  for (const std::string_view tab : {"chooseBike", "ChooseHelmat", "chooseJacket", "choosePants", "choosePacks"}) {
+    const float plate = std::min(1.f, 2 * object(tab).shown_opacity());
+    EXPECT_FLOAT_EQ(plate, tab == "ChooseHelmat" ? 1 : 0.7f) << tab;
+    EXPECT_FLOAT_EQ(object(fmt::format("{}Label", tab)).shown_opacity(), plate) << tab;
+  }
+}
+
 TEST_F(LegacyGaragePages, PlayLeavesForTheLoadingScreen) {
   open_upgrade_page();
   tap_named("upgradePlay");
