@@ -265,6 +265,34 @@ TEST_F(LegacyGaragePages, AnotherTabHidesTheBikeCardAndTheOfferAndBackPutsTheCon
   EXPECT_TRUE(object("SelectLevelPage").is_active());
 }
 
+// A texture at 0.5 is opaque, so a tab dimmed to 0.35 shows at 0.7 (a store tab at 0.2, at 0.4); its label must dim
+// no further, or it is lost against whatever is behind it.
+TEST_F(LegacyGaragePages, ADimmedTabsLabelDimsAsMuchAsItsPlate) {
+  struct Case {
+    std::string_view scene, tap;
+    std::vector<std::pair<std::string_view, float>> plates;  // and how they look
+  };
+  for (const Case& each :
+       {Case{"legacy_garage/garage",
+             "ChooseHelmat",
+             {{"chooseBike", 0.7f},
+              {"ChooseHelmat", 1},
+              {"chooseJacket", 0.7f},
+              {"choosePants", 0.7f},
+              {"choosePacks", 0.7f}}},
+        Case{"legacy_garage/store", "buyCoinsNewBtn", {{"buyCoinsNewBtn", 0.4f}, {"buyCoinsFreeBtn", 1}}}}) {
+    begin(each.scene);
+    if (each.scene.ends_with("garage")) tap_named("Level1");
+    wait(1);
+    tap_named(each.tap);
+    wait(1);
+    for (const auto& [plate, looks] : each.plates) {
+      EXPECT_FLOAT_EQ(std::min(1.f, 2 * object(plate).shown_opacity()), looks) << plate;
+      EXPECT_FLOAT_EQ(object(fmt::format("{}Label", plate)).shown_opacity(), looks) << plate;
+    }
+  }
+}
+
 TEST_F(LegacyGaragePages, PlayLeavesForTheLoadingScreen) {
   open_upgrade_page();
   tap_named("upgradePlay");

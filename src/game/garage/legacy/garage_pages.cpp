@@ -43,7 +43,7 @@ void move_named(std::string_view name, float y, const Tween& timing) {
 }
 
 void fade_named(Object* object, float alpha) {
-  if (object) fade_to(*object, {.alpha = alpha, .time = 0.5f, .ease = Ease::in_expo});
+  if (object) fade_with_labels(*object, {.alpha = alpha, .time = 0.5f, .ease = Ease::in_expo});
 }
 
 }  // namespace

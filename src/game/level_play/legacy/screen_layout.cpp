@@ -42,6 +42,14 @@ void restore_volume() {
 
 std::string legacy_level_scene(int number) { return fmt::format("LEVEL{}", std::clamp(number, 1, last_legacy_level)); }
 
+void fade_with_labels(Object& object, Tween fade) {
+  fade_to(object, fade);
+  fade.alpha = std::min(1.f, 2 * fade.alpha.value_or(1));
+  for (Object& label : object.children()) {
+    if (label.keeps_opacity()) fade_to(label, fade);
+  }
+}
+
 void play_tweens(std::span<const ScreenTween> tweens, Ease ease) {
   for (const ScreenTween& step : tweens) {
     Object* object = find_object(step.object);
@@ -52,12 +60,7 @@ void play_tweens(std::span<const ScreenTween> tweens, Ease ease) {
     if (step.kind != ScreenTween::fade) continue;
     Tween fade = timing;
     fade.alpha = step.value;
-    fade_to(*object, fade);
-    for (Object& label : object->children()) {
-      if (!label.keeps_opacity()) continue;
-      fade.alpha = std::min(1.f, 2 * step.value);
-      fade_to(label, fade);
-    }
+    fade_with_labels(*object, fade);
   }
 }
 

@@ -42,8 +42,11 @@ struct ScreenTween {
   float time, delay;
 };
 
-/// Runs each tween on the active object of its name. A fade also brings the texts on a texture, which keep their own
-/// opacity, to the opacity at which the texture looks.
+/// Fades a texture's object. The texts on it that keep their own opacity are brought to the opacity at which the
+/// texture looks (a texture at 0.5 is opaque), so that a label dims as much as its plate and no more.
+void fade_with_labels(Object& object, Tween fade);
+
+/// Runs each tween on the active object of its name; a fade is `fade_with_labels`.
 void play_tweens(std::span<const ScreenTween> tweens, Ease ease);
 
 }  // namespace game
