@@ -270,5 +270,23 @@ TEST_F(RideCamera, LongViewsLastOnlyUnderThrottleAndTheFallenRiderStaysInView) {
   }
 }
 
+// A climb shows what the bike rises into above it, a fall the landing below it.
+TEST_F(RideCamera, AFlightThatClimbsLooksUpAndOneThatFallsLooksDown) {
+  start();
+  struct Case {
+    float from, rise;       // height and speed upwards at take-off
+    float lowest, highest;  // where the bike is seen a moment later, in shares of the screen's height
+  };
+  for (const Case& flight : {Case{3, 20, 0.2f, 0.45f}, Case{30, -2, 0.55f, 0.8f}}) {
+    SCOPED_TRACE(flight.rise);
+    launch(bike(), {bike().body->position().x, flight.from}, 0, {15, flight.rise});
+    wait(0.9f);
+    ASSERT_EQ(bike().holded, RBike::riding);
+    const float seen_at = Camera::main()->world_to_screen(bike().object().position()).y / screen::size().y;
+    EXPECT_GT(seen_at, flight.lowest);
+    EXPECT_LT(seen_at, flight.highest);
+  }
+}
+
 }  // namespace
 }  // namespace game

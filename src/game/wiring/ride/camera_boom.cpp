@@ -19,6 +19,7 @@ void CameraBoom::describe(Reflection<CameraBoom>& r) {
   r.field("lead", &CameraBoom::lead).field("flight_lead", &CameraBoom::flight_lead);
   r.field("crash_lead", &CameraBoom::crash_lead).field("finish_lead", &CameraBoom::finish_lead);
   r.field("flight_length", &CameraBoom::flight_length);
+  r.field("climb_lead", &CameraBoom::climb_lead).field("climb_speed", &CameraBoom::climb_speed);
 }
 
 void CameraBoom::on_start() {
@@ -52,7 +53,10 @@ void CameraBoom::on_late_frame() {
   const Quat view = from_euler({pitch, SmoothFollowCs::angle, 0});
   object().set_pose({focus_ - view * z_axis * (distance_ + length + flight_ * flight_length), view});
 
-  const Vec2 wanted_shift = halts_at_ ? finish_lead : is_down ? crash_lead : lerp(lead, flight_lead, flight_);
+  // A climb takes the view up from take-off on, sooner than the rest of the flight's framing rounds in.
+  const float climb = bike ? std::clamp(bike->body->velocity().y / climb_speed, 0.f, 1.f) * time_aloft_ : 0;
+  const Vec2 flight_shift = lerp(lerp(lead, flight_lead, flight_), climb_lead, climb);
+  const Vec2 wanted_shift = halts_at_ ? finish_lead : is_down ? crash_lead : flight_shift;
   Vec2& shift = object().require<Camera>().shift;
   shift = lerp(shift, wanted_shift, lead_rate * dt);
 }

@@ -16,6 +16,11 @@ class CameraBoom final : public Behaviour {
   float pitch = 10;  ///< degrees downwards
   /// The camera's `shift` on the ground, in a long flight, once the rider is down, and after the finish.
   Vec2 lead, flight_lead, crash_lead, finish_lead;
+  /// The shift while the bike climbs in the air at `climb_speed` (units a second) or faster, so that what it rises
+  /// into, a ring of fire or a high landing, is seen above it. Slower climbs lie between this and the flight's shift;
+  /// left at infinity, a climb is framed as any other flight.
+  Vec2 climb_lead;
+  float climb_speed = infinity;
   float flight_length = 0;  ///< added in a long flight, to bring the landing into view
 
   static void describe(Reflection<CameraBoom>& r);
