@@ -5,7 +5,7 @@ namespace {
 
 /// Long enough to read two lines after the title screen, which is up for the first four seconds.
 constexpr float shown_seconds = 12;
-constexpr float slide_height = 160;  // canvas units, from above the top of the screen
+constexpr float slide_height = 160;  // canvas units, from beyond the nearer edge of the screen
 
 }  // namespace
 
@@ -33,9 +33,10 @@ Routine ProgressNotice::show() {
   if (heading)
     heading->text = trouble.kind == settings::Trouble::Kind::damaged ? "Damaged file set aside" : "Cannot save";
   if (words) words->text = trouble.words;
+  // Showing lays it where it hides nothing of the screen beneath, high or low.
   panel->show();
-  move_from(*panel,
-            {.y = panel->local_position().y + slide_height, .time = 0.5f, .space = Space::local, .real_time = true});
+  const float edge = panel->position().y > screen::size().y / 2 ? slide_height : -slide_height;
+  move_from(*panel, {.y = panel->local_position().y + edge, .time = 0.5f, .space = Space::local, .real_time = true});
   co_await real_seconds(shown_seconds);
   // A later episode has taken the notice over.
   if (shown_ == episode && panel) panel->hide();
