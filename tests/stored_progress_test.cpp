@@ -270,6 +270,40 @@ expect no text "{0}"
   }
 }
 
+// The notice comes over whatever screen is up, and lies where it hides none of its buttons, words and pictures.
+TEST(StoredProgress, TheNoticeOfProgressNotSavedHidesNothingOfTheScreenBeneath) {
+  struct Screen {
+    std::string name, size, route;
+  };
+  constexpr std::string_view to_the_truck = R"(tap text "Monster Truck"
+until scene MyMenu
+wait 0.5
+tap text Accept
+wait 0.3
+tap text Play
+wait 0.5
+tap text Drive
+until scene Gameplay
+wait 0.5
+)";
+  const std::vector<Screen> screens{
+      {"the classic menu", "1280x720", "tap text Classic\nuntil scene Menu\nwait 2\n"},
+      {"a truck ride", "1280x720", std::string{to_the_truck}},
+      {"a truck ride in a squarer window", "1024x768", std::string{to_the_truck}},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    const ScratchFolder data;
+    fs::create_directory(data.path() / "settings.db");
+    const Outcome outcome =
+        play(fmt::format("until scene MENU_KORVANE\nwait 0.8\ntap object OpenMoreGames\nwait 0.5\n{}"
+                         "expect object SaveNotice\nexpect clear SaveNotice\n",
+                         screen.route),
+             fmt::format("--data '{}' --size {}", data.path().string(), screen.size));
+    EXPECT_EQ(outcome.status, 0) << outcome.tail();
+  }
+}
+
 // Each copy writes only the keys that it has changed, so neither undoes what the other stored.
 TEST(StoredProgress, TwoCopiesPlayingAtOnceBothKeepWhatTheyWon) {
   const ScratchFolder data;

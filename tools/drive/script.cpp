@@ -65,6 +65,7 @@ std::function<bool()> take_condition(Session& session, Words& words) {
   if (kind == "scene") return [part] { return scenes::active_name() == part; };
   if (kind == "text") return [part] { return any_contains(visible_texts(), part); };
   if (kind == "object") return [part] { return find_object(part) != nullptr; };
+  if (kind == "clear") return [part] { return lies_clear(part); };
   if (kind == "log") return [part, &session] { return any_contains(session.recent_lines(), part); };
   throw Failure{fmt::format("there is no condition \"{}\"", kind)};
 }

@@ -121,6 +121,27 @@ std::vector<VisibleControl> visible_controls() {
   return controls;
 }
 
+bool lies_clear(const std::string& name) {
+  const Object* found = find_object(name);
+  const auto* widget = found ? found->get<Widget>() : nullptr;
+  if (!widget) return false;
+  const Rect area = widget->screen_rect();
+  const auto overlaps = [&](const Rect& rect) { return !area.overlap(rect).empty(); };
+  for (const VisibleControl& control : visible_controls()) {
+    if (control.obstacle.empty() && overlaps(control.rect)) return false;
+  }
+  const float backdrop = screen::size().x * screen::size().y / 2;
+  return std::ranges::none_of(find_components<Graphic>(), [&](const Graphic* graphic) {
+    const Object& object = graphic->object();
+    if (object.is_within(*found)) return false;
+    const Rect rect = to_screen(object, graphic->rect());
+    if (const auto* text = dynamic_cast<const Text*>(graphic)) return is_legible(*text) && overlaps(rect);
+    const auto* image = dynamic_cast<const Image*>(graphic);
+    return image && image->enabled() && image->shown() && is_in_view(object, rect) &&
+           rect.width * rect.height < backdrop && overlaps(rect);
+  });
+}
+
 Vec2 locate(std::span<const std::string> target) {
   if (target.size() < 2) throw Failure{"a target is missing"};
   if (const auto point = parse<Vec2>(target[0] + " " + target[1]); point && target.size() == 2) return flipped(*point);

@@ -21,6 +21,9 @@ struct VisibleControl {
 
 std::vector<std::string> visible_texts();
 std::vector<VisibleControl> visible_controls();
+/// Whether the active object of that name lies over none of the controls that can be tapped, the texts that can be read
+/// and the pictures smaller than half the window, outside itself.
+bool lies_clear(const std::string& name);
 /// The place of `X Y`, `call Class.Method`, `text LABEL` or `object NAME`. Throws `Failure` when it cannot be tapped.
 Vec2 locate(std::span<const std::string> target);
 /// Scripts count from the top left; this goes either way.

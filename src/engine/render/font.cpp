@@ -197,6 +197,18 @@ void paint_text(DrawList& list, std::string_view text, const TextStyle& style, C
   paint_layer(colour, {}, 0);
 }
 
+Rect text_extent(std::string_view text, const TextStyle& style, const Rect& box) {
+  if (text.empty() || style.size <= 0) return {};
+  const std::u32string letters = letters_of(text, style);
+  const Layout layout = fit(letters, style, box);
+  float widest = 0;
+  for (const std::u32string_view line : layout.lines) widest = std::max(widest, width_of(line, style) * layout.size);
+  const Vec2 align = fraction_of(style.align);
+  const float height = layout.height(style);
+  const float top = box.at(align).y + height * (1 - align.y);
+  return {box.at(align).x - widest * align.x, top - height, widest, height};
+}
+
 const GlyphAtlas& GlyphAtlas::current() { return typeface().atlas; }
 void GlyphAtlas::make_room() { typeface().make_room(); }
 

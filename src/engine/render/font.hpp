@@ -40,6 +40,8 @@ struct TextStyle {
 /// Glyphs are rasterised for `pixels_per_unit`.
 void paint_text(DrawList& list, std::string_view text, const TextStyle& style, Colour colour, const Rect& box,
                 float pixels_per_unit);
+/// The box that `paint_text` fills with the lines of `text`, from the top of their capitals to their base line.
+Rect text_extent(std::string_view text, const TextStyle& style, const Rect& box);
 
 /// The coverage of every glyph painted so far, for the renderer.
 struct GlyphAtlas {

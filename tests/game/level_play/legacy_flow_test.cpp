@@ -143,6 +143,20 @@ TEST_F(LegacyLevel, TheFailPanelTakesTapsOnItsButtonsAfterASecond) {
   EXPECT_EQ(loading::asyncObject->scene, "MENU_KORVANE");
 }
 
+// Once in, the header and the three signs stand one under the other with sky between each two.
+TEST_F(LegacyLevel, TheFailPanelsPartsStandApartOnceIn) {
+  constexpr float least_gap = 0.2f;  // world units; the signs keep about 0.3 between them
+  begin();
+  the<Levelfail>().set_enabled(true);
+  wait(1.5f);
+  const auto height_of = [](std::string_view name) { return the<MeshRenderer>(name).bounds(); };
+  const std::vector<std::string_view> from_the_top{"Title", "Home", "Levelreplay", "Moregames"};
+  for (size_t i = 1; i < from_the_top.size(); ++i) {
+    EXPECT_GE(height_of(from_the_top[i - 1]).min.y - height_of(from_the_top[i]).max.y, least_gap)
+        << from_the_top[i - 1] << " over " << from_the_top[i];
+  }
+}
+
 class LegacyEndScreen_ : public GameTest {
  protected:
   static std::string label(std::string_view name) { return the<ScreenText>(name).text; }

@@ -7,7 +7,7 @@ namespace {
 
 /// Long enough to read two lines after the title screen, which is up for the first four seconds.
 constexpr float shown_seconds = 12;
-constexpr float slide_height = 160;  // canvas units, from above the top of the screen
+constexpr float slide_height = 160;  // canvas units, from beyond the nearer edge of the screen
 
 using Kind = settings::Trouble::Kind;
 using Why = settings::Trouble::Why;
@@ -111,9 +111,10 @@ Routine ProgressNotice::show(settings::Trouble trouble) {
   is_showing_ = true;
   if (heading) heading->text = heading_of(trouble);
   if (words) words->text = words_of(trouble);
+  // Showing lays it where it hides nothing of the screen beneath, high or low.
   panel->show();
-  move_from(*panel,
-            {.y = panel->local_position().y + slide_height, .time = 0.5f, .space = Space::local, .real_time = true});
+  const float edge = panel->position().y > screen::size().y / 2 ? slide_height : -slide_height;
+  move_from(*panel, {.y = panel->local_position().y + edge, .time = 0.5f, .space = Space::local, .real_time = true});
   co_await real_seconds(shown_seconds);
   // The next episode, if one waits, takes the notice over.
   is_showing_ = false;

@@ -27,4 +27,14 @@ class HiddenOnceStored final : public Behaviour {
   void on_create() override;
 };
 
+/// Fades out and hides its object, help that lies over the road, once the player drives the level's truck. Only closing
+/// the help stores it as read.
+class HiddenOnceDriven final : public Behaviour {
+ public:
+  static void describe(Reflection<HiddenOnceDriven>&) {}
+
+ private:
+  void on_frame() override;
+};
+
 }  // namespace game

@@ -70,6 +70,7 @@ void TruckDrive::on_physics_step() {
   const bool pressing_gas = !over && has_fuel && (input::key_held(Key::up) || (gas && gas->looks_pressed()));
   const bool pressing_brake = !over && (input::key_held(Key::down) || (brake && brake->looks_pressed()));
   const float along = speed();
+  driven_ = driven_ || pressing_gas || pressing_brake;
 
   float drive = 0, hold = 0;
   if (pressing_gas && along < top_speed) drive = motor_torque;

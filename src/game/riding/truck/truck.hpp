@@ -33,6 +33,8 @@ class TruckDrive final : public Behaviour {
   float speed() const;
   bool is_on_ground() const;
   bool is_stopped() const { return stopped_; }
+  /// Whether the player has worked the gas or the brake since the ride began.
+  bool has_been_driven() const { return driven_; }
 
  private:
   void on_start() override;
@@ -47,6 +49,7 @@ class TruckDrive final : public Behaviour {
 
   float upside_down_for_ = 0;
   bool stopped_ = false;
+  bool driven_ = false;
   std::vector<float> wheel_angles_;
   std::vector<Vec3> wheel_rests_;
 };
