@@ -1,4 +1,5 @@
 #include "engine/platform/window.hpp"
+#include "engine/render/font.hpp"
 #include "engine/render/graphics.hpp"
 #include "support/game_test.hpp"
 
@@ -73,6 +74,20 @@ TEST_F(Drawing, PicturesStandUprightAndFillsAndMasksCutThem) {
   EXPECT_THAT(colour_at({940, 320}), Is(0, 0, 0));
   EXPECT_THAT(colour_at({940, 430}), Is(0, 0, 0)) << "masked";
   EXPECT_THAT(colour_at({150, 80}), Is(0, 1, 0)) << "half alpha is opaque for a screen texture";
+}
+
+// A folder's path has no blank to break at, and would otherwise shrink the whole text to fit its longest line.
+TEST(Text, AWrappedLineBreaksAfterASlashOfALongPathRatherThanShrinking) {
+  const TextStyle style{.size = 17, .wrap = true};
+  const Rect box{0, 0, 150, 400};
+  const Rect one_line = text_extent("/home", style, box);
+  for (const std::string_view text : {"/home/annabelle.longname/.local/share/skarvo/settings.db",
+                                      "Kept in /home/annabelle.longname/.local/share/skarvo: the disk is full."}) {
+    SCOPED_TRACE(text);
+    const Rect laid_out = text_extent(text, style, box);
+    EXPECT_LE(laid_out.width, box.width + 0.01f);
+    EXPECT_GT(laid_out.height, 3 * one_line.height) << "shrunk onto fewer lines";
+  }
 }
 
 TEST_F(Drawing, TextShrinksIntoItsBoxAndScreenshotsSurvivePng) {

@@ -124,14 +124,17 @@ float width_of(std::u32string_view line, const TextStyle& style) {
 std::vector<std::u32string_view> break_lines(std::u32string_view text, const TextStyle& style, float widest) {
   std::vector<std::u32string_view> lines;
   for (size_t start = 0; start <= text.size();) {
-    size_t end = std::min(text.find(U'\n', start), text.size());
-    while (style.wrap && width_of(text.substr(start, end - start), style) > widest) {
-      const size_t blank = text.rfind(U' ', end - 1);
-      if (blank == std::u32string_view::npos || blank <= start) break;
-      end = blank;
+    size_t end = std::min(text.find(U'\n', start), text.size()), next = end + 1;
+    // A line breaks at its last blank that lets it fit, which goes, or after a slash, which stays: a long path breaks.
+    for (size_t before = end; style.wrap && width_of(text.substr(start, end - start), style) > widest;) {
+      const size_t at = before == 0 ? std::u32string_view::npos : text.find_last_of(U" /", before - 1);
+      if (at == std::u32string_view::npos || at <= start) break;
+      end = text[at] == U' ' ? at : at + 1;
+      next = at + 1;
+      before = at;
     }
     lines.push_back(text.substr(start, end - start));
-    start = end + 1;
+    start = next;
   }
   return lines;
 }

@@ -16,7 +16,8 @@ struct TextStyle {
   bool bold = false;
   bool italic = false;
   bool capitals = false;
-  /// Breaks lines at the box's width. Either way, a text that is too large for its box is made smaller.
+  /// Breaks lines at the box's width, at blanks or after slashes. Either way, a text that is too large for its box is
+  /// made smaller.
   bool wrap = false;
   float spacing = 0;  ///< between letters, as a share of the size
   float line_height = 1.2f;
