@@ -276,10 +276,15 @@ SettingsFile::SettingsFile(fs::path path, Values& values) : path_(std::move(path
   const fs::path fresh = with_ending(path_, ".mending");
   if (alone && fs::exists(fresh, ignored)) {
     if (const std::optional<size_t> carried = rows_of_a_whole_mending()) {
-      set_aside_ = SetAside{swap_in(fresh), *carried};
-      log::error(
-          "{} was being mended when the game stopped; the mending is finished, and the damaged file is kept as {}",
-          path_.string(), set_aside_->aside.string());
+      try {
+        set_aside_ = SetAside{swap_in(fresh), *carried};
+        log::error(
+            "{} was being mended when the game stopped; the mending is finished, and the damaged file is kept as {}",
+            path_.string(), set_aside_->aside.string());
+      } catch (const SettingsError& problem) {
+        // The damaged file is still in its place, and is read and mended again below.
+        log::error("{}", problem.what());
+      }
     } else {
       remove_with_journal(fresh);
     }
