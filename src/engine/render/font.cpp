@@ -129,9 +129,11 @@ std::vector<std::u32string_view> break_lines(std::u32string_view text, const Tex
     for (size_t before = end; style.wrap && width_of(text.substr(start, end - start), style) > widest;) {
       const size_t at = before == 0 ? std::u32string_view::npos : text.find_last_of(U" /", before - 1);
       if (at == std::u32string_view::npos || at <= start) break;
+      before = at;
+      // Not after the slash that begins a path, which would stand alone at the end of the line.
+      if (text[at] == U'/' && text[at - 1] == U' ') continue;
       end = text[at] == U' ' ? at : at + 1;
       next = at + 1;
-      before = at;
     }
     lines.push_back(text.substr(start, end - start));
     start = next;
