@@ -99,6 +99,11 @@ void save() { store.wants_sync = true; }
 
 const Trouble& trouble() { return latest; }
 
+void reset() {
+  read.clear();
+  latest = {};
+}
+
 void open(const std::filesystem::path& folder) {
   close();
   if (folder.empty()) return;

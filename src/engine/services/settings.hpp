@@ -42,6 +42,9 @@ struct Trouble {
   int episode = 0;
 };
 const Trouble& trouble();
+/// Forgets the keys read and the trouble told, as at the program's start. The runtime calls it once it has closed
+/// the settings; a reopening in between keeps both.
+void reset();
 
 /// Reads settings.db in that folder. Trouble gives one error, after which play goes on; an empty path, like a folder
 /// that cannot be written, keeps the settings in memory only. A damaged store is set aside, and what can still be read
