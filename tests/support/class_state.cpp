@@ -1,5 +1,6 @@
 // The game's class-level values, which outlive a runtime: each test starts from the values that the program
-// started with, as a fresh process would. Events are left out: a behaviour leaves them as it is disabled.
+// started with, as a fresh process would. Events are left out: a behaviour leaves them as it is disabled. So are the
+// private values of Menu_Morv, which its start sets, and ScreenSetRouter's, which it forgets when told to.
 
 #include "game/editor/legacy/drag_leftovers.hpp"
 #include "game/editor/legacy/shape_strip.hpp"
