@@ -9,9 +9,11 @@
 #include "engine/render/particles.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/game_time.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/services/deliveries.hpp"
+#include "engine/services/local_ads.hpp"
 #include "engine/services/settings.hpp"
 #include "engine/services/shelf.hpp"
 #include "engine/tween/tween.hpp"
@@ -29,6 +31,7 @@ Runtime::Runtime(Options options) {
   audio::open(options.sound);
 }
 
+/// Leaves the engine as the program found it at its start, for the next runtime of the process.
 Runtime::~Runtime() {
   SceneTree::clear();
   scheduler::clear();
@@ -36,7 +39,17 @@ Runtime::~Runtime() {
   web::close();
   audio::close();
   settings::close();
+  settings::reset();
   shelf::close();
+  resources::drop_all_unused();
+  scenes::reset();
+  game_time::reset();
+  physics::reset();
+  input::reset();
+  ui::reset();
+  gui::reset();
+  audio::reset();
+  ads::LocalAds::instance().reset();
 }
 
 bool Runtime::enter(std::string_view scene) {

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// The running engine: its services for as long as it lives, and the frame. There is one in a process.
+/// The running engine: its services for as long as it lives, and the frame. There is one at a time in a process, and
+/// each finds the engine as the program's start left it.
 class Runtime {
  public:
   struct Options {

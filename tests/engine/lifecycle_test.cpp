@@ -188,5 +188,34 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndTakesAZeroScaleAsOne) {
   EXPECT_THAT(a.scale(), IsAt(1, 1, 1));
 }
 
+// Tests run one after another in one process, and each expects the engine as a program finds it.
+TEST_F(Lifecycle, ANewRuntimeFindsTheEngineAsTheProgramsStartLeftIt) {
+  load(R"(<object name="A"><Probe/></object>)");
+  add_scene("Next");
+  game_time::set_scale(0.3f);
+  physics::set_layers_meet(3, 4, false);
+  audio::set_level("music", -20);
+  audio::set_listener_volume(0);
+  input::feed::key(Key::up, true);
+  input::feed::press(0, {10, 10});
+  frames(3);
+  scenes::load("Next");
+  runtime.reset();
+  runtime.emplace(Runtime::Options{});
+
+  EXPECT_EQ(game_time::now(), 0);
+  EXPECT_EQ(game_time::frame(), 0);
+  EXPECT_EQ(game_time::scale(), 1);
+  EXPECT_TRUE(physics::layers_meet(3, 4));
+  EXPECT_EQ(audio::level("music"), 0);
+  EXPECT_EQ(audio::listener_volume(), 1);
+  EXPECT_EQ(scenes::active_name(), "");
+  EXPECT_THAT(scenes::names(), Not(Contains("Next"))) << "a scene that a test added";
+  frames();
+  EXPECT_FALSE(input::key_held(Key::up));
+  EXPECT_FALSE(input::pointer_pressed());
+  EXPECT_EQ(scenes::active_name(), "") << "the load that was asked for is gone";
+}
+
 }  // namespace
 }  // namespace game

@@ -3,15 +3,22 @@
 #include <cstdlib>
 
 #include "engine/scene/markup.hpp"
+#include "support/probe.hpp"
 
 namespace game {
 
 void mount_test_resources() {
+  resources::unmount_all();  // a folder that an earlier test mounted may be gone
   resources::mount_installed();
   resources::mount(TESTS_FOLDER "/scenes");
 }
 
 GameTest::GameTest(Runtime::Options options) {
+  screen::state = {};
+  local_clock::replace({});
+  restore_class_state();
+  Probe::take();
+  Probe::hooks.clear();
   log::set_verbose(true);
   log::set_sink([this](log::Level level, std::string_view line) {
     (level == log::Level::debug ? debug_lines : level == log::Level::error ? errors : faults_).emplace_back(line);
@@ -22,6 +29,7 @@ GameTest::GameTest(Runtime::Options options) {
 
 GameTest::~GameTest() {
   runtime.reset();
+  local_clock::replace({});  // a test's clock may have looked at the test itself
   log::set_sink({});
   EXPECT_THAT(faults_, IsEmpty());
 }

@@ -18,7 +18,8 @@ using testing::Not;
 
 /// Runs the engine by hand on a small scene. A fault fails the test unless the test takes it.
 ///
-/// The engine and the game keep class-level state, so each test needs a process of its own: run them with ctest.
+/// Each test starts from a fresh runtime and from the game's class-level values as the program started them, with the
+/// test's own resources, clock and screen, so that tests also run one after another in one process.
 class GameTest : public testing::Test {
  protected:
   explicit GameTest(Runtime::Options options = {});
@@ -60,6 +61,8 @@ class GameTest : public testing::Test {
 
 /// The game's resources and, over them, tests/scenes.
 void mount_test_resources();
+/// Puts the game's class-level values back to where the program started them.
+void restore_class_state();
 
 /// An empty folder that is removed again.
 class ScratchFolder {

@@ -84,6 +84,11 @@ float audio::level(const std::string& group) {
 void audio::set_listener_volume(float volume) { listener = clamp01(volume); }
 float audio::listener_volume() { return listener; }
 
+void audio::reset() {
+  levels.clear();
+  listener = 1;
+}
+
 void audio::advance() {
   AudioSource::running.for_each(
       [](AudioSource& source) { source.guarded([&] { source.advance(game_time::frame_length); }); });

@@ -73,6 +73,8 @@ void set_listener_volume(float volume);
 float listener_volume();
 
 void advance();
+/// Every level back to 0 and the listener to full volume, as at the program's start.
+void reset();
 
 }  // namespace audio
 }  // namespace engine

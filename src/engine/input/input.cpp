@@ -132,4 +132,13 @@ void begin_frame() {
   while (!reports.empty() && reports.front()()) reports.pop_front();
 }
 
+void reset() {
+  held.reset();
+  changes = {};
+  current_touches.clear();
+  pointer_finger.reset();
+  pointer_position = {};
+  reports.clear();
+}
+
 }  // namespace engine::input

@@ -66,6 +66,8 @@ void release_all();
 }  // namespace feed
 
 void begin_frame();
+/// No key or finger down and nothing waiting to be reported, as at the program's start.
+void reset();
 
 }  // namespace input
 }  // namespace engine

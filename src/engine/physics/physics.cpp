@@ -39,6 +39,11 @@ void set_layers_meet(int a, int b, bool meet) {
 
 bool layers_meet(int a, int b) { return !apart[a][b]; }
 
+void reset() {
+  apart = {};
+  steps_taken = 0;
+}
+
 LayerMask layers_met_by(int layer) { return ~static_cast<LayerMask>(apart[layer].to_ulong()); }
 
 void run_due_steps() {

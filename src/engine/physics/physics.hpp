@@ -18,6 +18,8 @@ LayerMask layers_met_by(int layer);
 
 /// The frame's physics phase: the steps that are due, and then the bodies' poses for drawing.
 void run_due_steps();
+/// All layers meet and no step has been taken, as at the program's start, when game time starts again.
+void reset();
 
 }  // namespace engine::physics
 

@@ -29,4 +29,11 @@ void begin_frame() {
 
 void set_in_physics_step(bool inside) { in_physics_step = inside; }
 
+void reset() {
+  frames = 0;
+  elapsed = frame_delta = 0;
+  time_scale = 1;
+  in_physics_step = false;
+}
+
 }  // namespace engine::game_time

@@ -23,6 +23,8 @@ void set_scale(float scale);
 
 // For the runtime.
 void begin_frame();
+/// Back to the program's start: no frames, no time, a scale of 1.
+void reset();
 void set_in_physics_step(bool inside);
 
 }  // namespace engine::game_time

@@ -13,6 +13,15 @@ namespace fs = std::filesystem;
 std::map<std::string, File> files;  // by lower-case path
 std::vector<bool (*)()> forgetters;
 int64_t scenes = 0;
+bool is_everything_stale = false;
+
+void sweep() {
+  // What one cache lets go of may have held things in another.
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    for (const auto forget : forgetters) dropped |= forget();
+  }
+}
 
 }  // namespace
 
@@ -41,6 +50,8 @@ void mount_installed() {
   mount(share / "generated");
 }
 
+void unmount_all() { files.clear(); }
+
 const File* find(std::string_view path, std::string_view extension) {
   const auto found = files.find(lower_case(path.substr(0, path.find('?'))).append(extension));
   return found == files.end() ? nullptr : &found->second;
@@ -58,15 +69,17 @@ void on_drop_unused(bool (*forget)()) { forgetters.push_back(forget); }
 
 int64_t scene_count() { return scenes; }
 
-bool is_stale(int64_t used_in) { return scenes - used_in > scenes_kept; }
+bool is_stale(int64_t used_in) { return is_everything_stale || scenes - used_in > scenes_kept; }
 
 void drop_unused() {
   ++scenes;
-  // What one cache lets go of may have held things in another.
-  for (bool dropped = true; dropped;) {
-    dropped = false;
-    for (const auto forget : forgetters) dropped |= forget();
-  }
+  sweep();
+}
+
+void drop_all_unused() {
+  is_everything_stale = true;
+  sweep();
+  is_everything_stale = false;
 }
 
 }  // namespace engine::resources

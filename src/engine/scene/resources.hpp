@@ -33,6 +33,8 @@ struct File {
 void mount(const std::filesystem::path& folder);
 /// Mounts the game's own resources, which lie beside the program.
 void mount_installed();
+/// Forgets every mounted file.
+void unmount_all();
 
 const File* find(std::string_view path, std::string_view extension);
 /// The paths of all files with that extension, in order.
@@ -50,6 +52,8 @@ inline constexpr int64_t scenes_kept = 4;
 int64_t scene_count();
 /// Whether a cache may let go of something last used in that scene, if nothing else holds it.
 bool is_stale(int64_t used_in);
+/// Lets go of everything that nothing holds, however recently used, as when the runtime ends.
+void drop_all_unused();
 
 /// What `make` gave for this path, for as long as anything holds it or the last few scenes used it.
 template <class T, class Make>

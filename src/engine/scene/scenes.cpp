@@ -107,6 +107,13 @@ const std::string& active_name() { return current_name; }
 int active_index() { return index_of(current_name); }
 int loads_completed() { return completed; }
 
+void reset() {
+  entries.clear();
+  request.reset();
+  current_name.clear();
+  completed = 0;
+}
+
 bool change_if_due() {
   if (!request || !is_ready(*request)) return false;
   const Request due = *std::exchange(request, {});

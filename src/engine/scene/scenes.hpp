@@ -42,6 +42,9 @@ int loads_completed();
 
 /// The frame's scene-change phase. Answers whether a scene was entered.
 bool change_if_due();
+/// Forgets the scenes listed and added, the one entered, a load that was asked for and the count, as at the program's
+/// start.
+void reset();
 
 }  // namespace scenes
 }  // namespace engine

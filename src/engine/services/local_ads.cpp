@@ -21,6 +21,14 @@ LocalAds& LocalAds::instance() {
   return ads;
 }
 
+void LocalAds::reset() {
+  stock = {};
+  history.clear();
+  banner_loaded_ = interstitial_loaded_ = video_loaded_ = video_network_started_ = false;
+  banner_shown_ = true;
+  on_video_end_ = {};
+}
+
 Size LocalAds::smart_banner_size() const { return {screen::size().x / device_scale(), lowest_banner}; }
 
 Size LocalAds::adaptive_banner_size(int width) const {

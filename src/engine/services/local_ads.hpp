@@ -25,6 +25,8 @@ class LocalAds final : public DisplayNetwork, public VideoNetwork {
   Event<> video_began;
 
   static LocalAds& instance();
+  /// As shipped, with nothing loaded, started or asked for yet, as at the program's start.
+  void reset();
   void end_video(ShowResult result);
   bool shows_banner() const { return banner_loaded_ && banner_shown_; }
 

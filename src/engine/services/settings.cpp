@@ -103,6 +103,11 @@ std::optional<Trouble> trouble_after(int episode) {
   return later == told.end() ? std::nullopt : std::optional{*later};
 }
 
+void reset() {
+  read.clear();
+  told.clear();
+}
+
 void open(const std::filesystem::path& folder) {
   close();
   if (folder.empty()) return;

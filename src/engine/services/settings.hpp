@@ -72,6 +72,9 @@ inline constexpr std::string_view file_name = "settings.db";
 const Trouble& trouble();
 /// The first episode after that one, if there has been one since. Only the last few are kept.
 std::optional<Trouble> trouble_after(int episode);
+/// Forgets the keys read and the trouble told, as at the program's start. The runtime calls it once it has closed
+/// the settings; a reopening in between keeps both.
+void reset();
 
 /// Reads settings.db in that folder. Trouble gives one error, after which play goes on; an empty path, like a folder
 /// that cannot be written, keeps the settings in memory only. A damaged store is mended: what can still be read of it

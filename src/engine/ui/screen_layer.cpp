@@ -105,6 +105,11 @@ void begin_frame() {
   if (input::pointer_pressed()) pressed_at = ui::press_was_on_ui() ? std::nullopt : std::optional{input::pointer()};
 }
 
+void reset() {
+  painted.clear();
+  pressed_at.reset();
+}
+
 const std::vector<Item>& items() { return painted; }
 
 void paint(DrawList& list) {

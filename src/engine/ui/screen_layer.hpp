@@ -65,6 +65,8 @@ std::string text_field(const Rect& rect, std::string text, int limit, const Text
 
 /// Forgets the items of the frame before.
 void begin_frame();
+/// Forgets the items and the latest press too, as at the program's start.
+void reset();
 const std::vector<Item>& items();
 void paint(DrawList& list);
 

@@ -224,4 +224,10 @@ DrawList paint() {
   return list;
 }
 
+void reset() {
+  grips.clear();
+  laid_out_for = {};
+  latest_press_on_ui = false;
+}
+
 }  // namespace engine::ui

@@ -25,6 +25,8 @@ void process_input();
 void update();
 /// Everything that is drawn in screen space.
 DrawList paint();
+/// Lets go of every grip and forgets the latest press, as at the program's start.
+void reset();
 
 }  // namespace ui
 }  // namespace engine

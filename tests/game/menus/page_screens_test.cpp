@@ -64,7 +64,7 @@ TEST_F(PageScreens, TheGridLocksWhatIsNotWonAndOpensOnTheNewest) {
     int unlocked;
     float x;
   };
-  for (const Case& c : {Case{0, 1, 0}, Case{5, 5, 0}, Case{6, 6, -1212}, Case{10, 10, -1212}, Case{11, 11, -2400},
+  for (const Case& c : {Case{0, 1, 0}, Case{4, 4, 0}, Case{5, 5, -1212}, Case{10, 10, -1212}, Case{11, 11, -2400},
                         Case{15, 15, -2400}, Case{16, 16, 0}}) {
     SCOPED_TRACE(c.stored);
     if (c.stored > 0) settings::set_int(StoreManager::LEVELS_UNLOCK, c.stored);
@@ -79,6 +79,11 @@ TEST_F(PageScreens, TheGridLocksWhatIsNotWonAndOpensOnTheNewest) {
     EXPECT_EQ(text_of("Level12/Text"), "Level 12");
     EXPECT_NEAR(object("Strip").local_position().x, c.x, 0.5f) << "the strip's list keeps that place";
     EXPECT_EQ(the<LevelselectionPage>().unlokedlevelcount, 0);
+    if (c.unlocked > grid_levels) continue;  // every level won: the strip starts at its beginning
+    const Rect window = object("Window").require<Widget>().screen_rect();
+    const Rect newest = object(fmt::format("Level{}", c.unlocked)).require<Widget>().screen_rect();
+    EXPECT_GE(newest.x, window.x) << "the newest level is wholly in view";
+    EXPECT_LE(newest.x + newest.width, window.x + window.width) << "the newest level is wholly in view";
   }
 }
 

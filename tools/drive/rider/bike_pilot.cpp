@@ -4,6 +4,7 @@
 
 #include "drive/rider/bike_sight.hpp"
 #include "drive/rider/hints.hpp"
+#include "game/editor/scene/editor_level_controller.hpp"
 #include "game/level_play/ride/level_controller.hpp"
 #include "game/menus/hub/level_page.hpp"
 #include "game/menus/hub/world_page.hpp"
@@ -31,6 +32,12 @@ struct Aim {
   float angle, seconds, tolerance;
 };
 
+/// A level's finish, or the finish of the editor's test ride, whose end its own controller keeps.
+bool is_finished() {
+  return GameController::isLevelCompleted ||
+         (LevelEditorController::instance && LevelEditorController::isLevelCompleted);
+}
+
 /// A scene file that the driver was started in is known by its own path.
 std::string track_name() {
   if (scenes::active_name().find('/') != std::string::npos) return scenes::active_name();
@@ -47,7 +54,7 @@ class BikePilot final : public Pilot {
 
   State state() const override {
     if (!bike_ || bike_->holded != RBike::riding) return State::crashed;
-    return GameController::isLevelCompleted ? State::finished : State::riding;
+    return is_finished() ? State::finished : State::riding;
   }
   Vec3 position() const override { return {last_.position, 0}; }
   std::string situation() const override {

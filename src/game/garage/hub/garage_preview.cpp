@@ -63,6 +63,7 @@ void ObjectOrbitRotator::describe(Reflection<ObjectOrbitRotator>& r) {
   r.field("CamPoint", &ObjectOrbitRotator::CamPoint).field("Cam", &ObjectOrbitRotator::Cam);
 }
 
+/// A press on a control that lies over the bike belongs to that control alone, so it does not also start a spin.
 bool ObjectOrbitRotator::points_at_bike() const {
   const RayHit3D hit = raycast_3d(Cam->ray_through(input::pointer()), reach);
   return hit && hit.collider->object().name() == bike_collider && !ui::press_was_on_ui();

@@ -10,9 +10,9 @@ namespace {
 constexpr std::string_view level_scene = "InGame";
 constexpr int grid_world = 1;
 
-/// Shows the newest levels: a grid is three screens of five, and the first holds level 5.
+/// Brings the newest level into view: the strip shows 1 to 4 at its start, 5 to 10 and 11 to 15 further along.
 float grid_offset(int unlocked) {
-  if (unlocked >= 6 && unlocked <= 10) return -1212;
+  if (unlocked >= 5 && unlocked <= 10) return -1212;
   if (unlocked >= 11 && unlocked <= 15) return -2400;
   return 0;
 }
