@@ -339,7 +339,7 @@ TEST_F(Settings, AMendingThatCannotFinishLeavesTheDamagedFileInPlaceAndTheNextSt
     EXPECT_GT(read, 1900);
     EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::set_aside);
     EXPECT_EQ(settings::trouble().count, static_cast<size_t>(read));
-    EXPECT_EQ(use.get("later"), std::nullopt) << "a write of the session that could not mend was kept";
+    EXPECT_EQ(use.get("later"), std::nullopt) << "a write of the run that could not mend was kept";
     EXPECT_NE(use.write_later(), false);
     use.close();
     EXPECT_EQ(content_of(path.string() + ".damaged"), bytes);
