@@ -273,11 +273,10 @@ SettingsFile::SettingsFile(fs::path path, Values& values) : path_(std::move(path
     }
   } const share{lock_, alone};
 
-  const fs::path fresh = with_ending(path_, ".mending");
-  if (alone && fs::exists(fresh, ignored)) {
+  if (alone && fs::exists(mending_path(), ignored)) {
     if (const std::optional<size_t> carried = rows_of_a_whole_mending()) {
       try {
-        set_aside_ = SetAside{swap_in(fresh), *carried};
+        set_aside_ = SetAside{swap_in(), *carried};
         log::error(
             "{} was being mended when the game stopped; the mending is finished, and the damaged file is kept as {}",
             path_.string(), set_aside_->aside.string());
@@ -286,7 +285,7 @@ SettingsFile::SettingsFile(fs::path path, Values& values) : path_(std::move(path
         log::error("{}", problem.what());
       }
     } else {
-      remove_with_journal(fresh);
+      remove_with_journal(mending_path());
     }
   }
   try {
@@ -310,6 +309,19 @@ SettingsFile::SettingsFile(fs::path path, Values& values) : path_(std::move(path
     open_for_writing();
   }
 }
+
+SettingsFile SettingsFile::connected(fs::path path, const char* read_only_manner) {
+  SettingsFile file;
+  file.path_ = std::move(path);
+  if (read_only_manner) {
+    file.connect(uri_of(file.path_) + read_only_manner, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  } else {
+    file.connect(file.path_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  }
+  return file;
+}
+
+fs::path SettingsFile::mending_path() const { return with_ending(path_, ".mending"); }
 
 void SettingsFile::connect(const std::string& name, int flags) {
   sqlite3* opened = nullptr;
@@ -340,10 +352,7 @@ Values SettingsFile::read_only(const fs::path& path) {
   const WholeReads whole;
   for (const char* manner : {"?mode=ro", "?immutable=1"}) {
     try {
-      SettingsFile file;
-      file.path_ = path;
-      file.connect(uri_of(path) + manner, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-      if (Values values = file.read_what_reads(); !values.empty()) return values;
+      if (Values values = connected(path, manner).read_what_reads(); !values.empty()) return values;
     } catch (const SettingsError&) {
       // The caller has already reported the trouble with this file.
     }
@@ -423,17 +432,15 @@ void SettingsFile::read_into(Values& values, const char* sql) {
 // ---- Mending -------------------------------------------------------------------------------------------------------
 
 void SettingsFile::mend(const Values& readable) {
-  const fs::path fresh = with_ending(path_, ".mending");
-  make_whole(fresh, readable);
-  set_aside_ = SetAside{swap_in(fresh), readable.size()};
+  make_whole(readable);
+  set_aside_ = SetAside{swap_in(), readable.size()};
 }
 
-void SettingsFile::make_whole(const fs::path& fresh, const Values& rows) {
+void SettingsFile::make_whole(const Values& rows) {
+  const fs::path fresh = mending_path();
   remove_with_journal(fresh);
-  SettingsFile made;
-  made.path_ = fresh;
   try {
-    made.connect(fresh.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    SettingsFile made = connected(fresh);
     // Every row, and the mark that it is whole, in one commit that is on the disk when it returns.
     made.run(
         "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN IMMEDIATE;"
@@ -443,7 +450,7 @@ void SettingsFile::make_whole(const fs::path& fresh, const Values& rows) {
     made.database_.reset();
     sync_folder(fresh.parent_path());
   } catch (const SettingsError&) {
-    made.database_.reset();
+    // The connection has closed with `made`.
     remove_with_journal(fresh);
     throw;
   }
@@ -451,10 +458,8 @@ void SettingsFile::make_whole(const fs::path& fresh, const Values& rows) {
 
 std::optional<size_t> SettingsFile::rows_of_a_whole_mending() const {
   const WholeReads whole;
-  SettingsFile made;
-  made.path_ = with_ending(path_, ".mending");
   try {
-    made.connect(uri_of(made.path_) + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    SettingsFile made = connected(mending_path(), "?mode=ro");
     made.prove_sound();
     sqlite3_stmt* row = nullptr;
     made.check(sqlite3_prepare_v2(made.database_.get(),
@@ -468,8 +473,9 @@ std::optional<size_t> SettingsFile::rows_of_a_whole_mending() const {
   }
 }
 
-fs::path SettingsFile::swap_in(const fs::path& fresh) {
+fs::path SettingsFile::swap_in() {
   database_.reset();
+  const fs::path fresh = mending_path();
   std::error_code problem;
   // The damaged file keeps its place while it gets a second name, which a mending cut short has already given it.
   fs::path aside = with_ending(path_, ".damaged");

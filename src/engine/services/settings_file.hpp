@@ -80,6 +80,10 @@ class SettingsFile {
 
  private:
   SettingsFile() = default;
+  /// A bare connection to the file, unchecked: read-only in that manner ("?mode=ro"), or else to write.
+  static SettingsFile connected(std::filesystem::path path, const char* read_only_manner = nullptr);
+  /// Where the fresh file of a mending is made whole before it takes the file's place.
+  std::filesystem::path mending_path() const;
   void connect(const std::string& name, int flags);
   Values open_for_writing();
   void prove_sound();
@@ -90,8 +94,8 @@ class SettingsFile {
   void read_into(Values& values, const char* sql);
   void mend(const Values& readable);
   std::optional<size_t> rows_of_a_whole_mending() const;
-  void make_whole(const std::filesystem::path& fresh, const Values& rows);
-  std::filesystem::path swap_in(const std::filesystem::path& fresh);
+  void make_whole(const Values& rows);
+  std::filesystem::path swap_in();
   void run(const char* sql);
   void check(int result) const;
 
