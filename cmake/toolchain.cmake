@@ -25,7 +25,15 @@ if(CCACHE)
   add_compile_options(-fpch-preprocess)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
+# lld starts the part that is made read-only after relocation where the writable segment starts. Debian 12's mold
+# starts it a few bytes before, and such a program loads or not by where its segments happen to fall. Without lld the
+# system's linker, slower but as sound, links.
+find_program(LLD ld.lld)
+if(LLD)
+  add_link_options(-fuse-ld=lld)
 endif()
+
+# Every program's segments are checked as it is linked, so that one which would load only in some folders fails the
+# build wherever it is built.
+string(APPEND CMAKE_CXX_LINK_EXECUTABLE " && ${CMAKE_COMMAND} -DPROGRAM=<TARGET> -DREADELF=${CMAKE_READELF} -P "
+       "${PROJECT_SOURCE_DIR}/cmake/check_load_layout.cmake")

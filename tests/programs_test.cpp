@@ -1,6 +1,7 @@
 #include "support/programs.hpp"
 
 #include <fstream>
+#include <regex>
 
 #include "support/game_test.hpp"
 
@@ -66,6 +67,63 @@ TEST(Game, InstallsToAnyPrefixWithADesktopEntryAndStartsFromThere) {
   const Outcome outcome = run_until_the_hub(scratch.path(), fmt::format("'{}'", (prefix / "bin/skarvo").string()));
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_THAT(outcome.output, HasSubstr("musicStats"));
+}
+
+/// Program headers as `readelf -lW` prints them: LOAD rows of (address, memory size, flags), then a GNU_RELRO row.
+std::string program_headers(const std::vector<std::tuple<uint64_t, uint64_t, std::string>>& loads,
+                            std::optional<std::pair<uint64_t, uint64_t>> relro) {
+  std::string headers = "Program Headers:\n  Type Offset VirtAddr PhysAddr FileSiz MemSiz Flg Align\n";
+  const auto row = [&](std::string_view type, uint64_t address, uint64_t size, std::string_view flags) {
+    headers += fmt::format("  {:<14} 0x000000 0x{:016x} 0x{:016x} 0x{:06x} 0x{:06x} {:<3} 0x1000\n", type, address,
+                           address, size, size, flags);
+  };
+  for (const auto& [address, size, flags] : loads) row("LOAD", address, size, flags);
+  if (relro) row("GNU_RELRO", relro->first, relro->second, "R");
+  return headers;
+}
+
+TEST(Programs, TheLinkRefusesALayoutThatLoadsOnlyInSomeFolders) {
+  const ScratchFolder folder;
+  const std::filesystem::path check = std::filesystem::path{TESTS_FOLDER} / "../cmake/check_load_layout.cmake";
+  struct Case {
+    const char* layout;
+    std::vector<std::tuple<uint64_t, uint64_t, std::string>> loads;
+    std::optional<std::pair<uint64_t, uint64_t>> relro;
+    const char* refusal;  // empty when it loads anywhere
+  };
+  const std::vector<Case> cases{
+      // The game as it was linked, and the same with its writable segment on a page boundary, where it failed.
+      {"the protected part starts 4 bytes early",
+       {{0, 0x20e398, "R"}, {0x20f3a0, 0x42951c, "R E"}, {0x6398c0, 0x35740, "RW"}, {0x66f9a8, 0xb640, "RW"}},
+       {{0x6398bc, 0x35744}},
+       "outside every writable loaded segment"},
+      {"and the page before it is not mapped",
+       {{0, 0x20e398, "R"}, {0x20f3a0, 0x42951c, "R E"}, {0x63a000, 0x35740, "RW"}, {0x6709a8, 0xb640, "RW"}},
+       {{0x639ffc, 0x35744}},
+       "outside every writable loaded segment"},
+      {"the protected part runs past the mapped pages",
+       {{0, 0x20e398, "R"}, {0x20f3a0, 0x42951c, "R E"}, {0x643370, 0x356b8, "RW"}, {0x6a0000, 0xb028, "RW"}},
+       {{0x643370, 0x5c000}},
+       "which no loaded segment maps"},
+      {"the protected part starts with the writable segment and ends on its last page",
+       {{0, 0x217e6c, "R"}, {0x218e70, 0x429500, "R E"}, {0x643370, 0x356b8, "RW"}, {0x679a40, 0xb028, "RW"}},
+       {{0x643370, 0x35c90}},
+       ""},
+      {"nothing is protected", {{0, 0x217e6c, "R E"}, {0x218e70, 0x4000, "RW"}}, std::nullopt, ""},
+  };
+  for (const Case& each : cases) {
+    const std::filesystem::path headers = folder.path() / "headers";
+    std::ofstream{headers} << program_headers(each.loads, each.relro);
+    const Outcome outcome = run_shell(fmt::format("cmake -DHEADERS='{}' -P '{}'", headers.string(), check.string()));
+    // CMake wraps its message over indented lines.
+    const std::string said = std::regex_replace(outcome.output, std::regex{R"(\s+)"}, " ");
+    if (*each.refusal) {
+      EXPECT_NE(outcome.status, 0) << each.layout;
+      EXPECT_THAT(said, HasSubstr(each.refusal)) << each.layout;
+    } else {
+      EXPECT_EQ(outcome.status, 0) << each.layout << ": " << said;
+    }
+  }
 }
 
 TEST(Driver, TheSameScriptGivesTheSameOutput) {

@@ -1,6 +1,6 @@
 // The game's class-level values, which outlive a runtime: each test starts from the values that the program
-// started with, as a fresh process would. Events are left out: a behaviour leaves them as it is disabled. So are the
-// private values of Menu_Morv, which its start sets, and ScreenSetRouter's, which it forgets when told to.
+// started with, as a fresh process would. tests/game/class_state_test.cpp finds every class-level value of the game and
+// fails on one that is neither put back here nor left out below with its reason.
 
 #include "game/editor/legacy/drag_leftovers.hpp"
 #include "game/editor/legacy/shape_strip.hpp"
@@ -92,166 +92,193 @@
 namespace game {
 namespace {
 
-/// Puts each value back to what it was when the table was made.
+/// Puts each value back to what it was when the table was made, and knows their names.
 class StartingValues {
  public:
+  /// `names` are the values' own, as the code spells them, between commas.
   template <class... T>
-  void keep(T&... values) {
+  void keep(std::string_view names, T&... values) {
+    for (const std::string_view name : split(names, ',')) names_.emplace_back(trimmed(name));
     (restores_.push_back([&value = values, first = values] { value = first; }), ...);
   }
   void restore() const {
     for (const auto& restore : restores_) restore();
   }
+  const std::vector<std::string>& names() const { return names_; }
 
  private:
   std::vector<std::function<void()>> restores_;
+  std::vector<std::string> names_;
 };
+
+/// Reaches the ratios that a fitting class keeps to itself.
+template <class Fitting>
+struct Opened : Fitting {
+  using SharedFitting<Fitting>::ratios;
+};
+
+/// Keeps the values, under the names that the code gives them.
+#define KEEP(...) values.keep(#__VA_ARGS__, __VA_ARGS__)
 
 StartingValues made_at_the_start() {
   StartingValues values;
-  values.keep(Drag2::ishit1, Drag2::dragStops);
-  values.keep(checkController::gameObjectSelected);
-  values.keep(snapper::iammoving, snapper::allOthers);
-  values.keep(Levelcomplete::publishpopup, Levelcomplete::publishtext, Levelcomplete::i);
-  values.keep(Downloadlvlbtn::meee, Downloadlvlbtn::lvlnametext);
-  values.keep(createlevelsscroll::mee);
-  values.keep(downloadlevelsscroll::mee);
-  values.keep(SliderControlVertical::mee, SliderControlVertical::levelsloaded, SliderControlVertical::levelboardopened,
-              SliderControlVertical::EditorLevelsUnlocked, SliderControlVertical::currentlevel_editor,
-              SliderControlVertical::currentSlectedTab);
-  values.keep(SliderControlHorizontal::mee);
-  values.keep(SlidercreatelvlControlHorizontal::mee, SlidercreatelvlControlHorizontal::createlvledit);
-  values.keep(prevCreated::lvledit, prevCreated::overwriteLevelName);
-  values.keep(Inventory::point, Inventory::IsTestingModeEnabled);
-  values.keep(InventoryList::mee, InventoryList::isOpen, InventoryList::objectNameToCreate);
-  values.keep(InventoryObjTypeList::mee);
-  values.keep(InventoryObject::objectSelected);
-  values.keep(ThemesList::mee, ThemesList::isOpen);
-  values.keep(RTController::InventortList, RTController::highLightedObject, RTController::selectedObject,
-              RTController::ControllerOnScreen, RTController::SnapOn);
-  values.keep(MainCamera::mee);
-  values.keep(RTCameraController::me, RTCameraController::CamSlide);
-  values.keep(LevelEditorController::instance, LevelEditorController::isLevelCompleted,
-              LevelEditorController::lcEffectsPos, LevelEditorController::TotalScore);
-  values.keep(Editortarget::ispaused, Editortarget::startTime);
-  values.keep(MainView::mee, MainView::allobjs, MainView::nowinTestMode, MainView::selctedoneobj, MainView::OjbDragging,
-              MainView::closeBtnBox);
-  values.keep(Crashsetup::mee);
-  values.keep(LevelParser::mee, LevelParser::_FileName, LevelParser::levelpath, LevelParser::allnodes,
-              LevelParser::unread_pieces, LevelParser::displaytimer, LevelParser::startime,
-              LevelParser::dialychallenge);
-  values.keep(TutorialCheck::mee, TutorialCheck::inTutorialMoode, TutorialCheck::HelpCount, TutorialCheck::Deadpoint);
-  values.keep(Tutorialhelp::Obj, Tutorialhelp::HelpMode, Tutorialhelp::Helpcount, Tutorialhelp::HelpNum,
-              Tutorialhelp::Xpos, Tutorialhelp::Ypos);
-  values.keep(InfoText::obj);
-  values.keep(tweenTexture::mee);
-  values.keep(ScenarioCamTrigger::me);
-  values.keep(UIResolutionSet::Multiplier, UIResolutionSet::isDefaultResolution);
-  values.keep(GUIItils::buttonwidth, GUIItils::buttonheight, GUIItils::pageres, GUIItils::minscreen);
-  values.keep(loading::Instance, loading::asyncObject, loading::ImgOrgPos, loading::levelname);
-  values.keep(Premenu::runWithOutStop);
-  values.keep(SliderControllerNew::Mee);
-  values.keep(SwipeControlXY::canClickable);
-  values.keep(CollisionTester2D::front_collided, CollisionTester2D::rear_collided);
-  values.keep(SoundManager::obj, SoundManager::ismutemusic, SoundManager::ismutesound);
-  values.keep(_DataManager::Instance);
-  values.keep(_GameManager::Instance);
-  values.keep(_GameplayManager::Instance);
-  values.keep(SoundManagers::instance);
-  values.keep(_SoundManager::Instance);
-  values.keep(UpdateMyCoins::Obj);
-  values.keep(UpgradeController_QX::mee, UpgradeController_QX::itemsLocksStatus);
-  values.keep(UpgradePage_Korvane::instance, UpgradePage_Korvane::bikeUpgradeVisits);
-  values.keep(BikeUpgrade_Menu::Instance);
-  values.keep(LegacyGarage::bikenumber, LegacyGarage::helmetcount, LegacyGarage::jerseycount, LegacyGarage::packcount,
-              LegacyGarage::paintcount, LegacyGarage::countbike, LegacyGarage::counthelmet, LegacyGarage::countjersey,
-              LegacyGarage::countpack, LegacyGarage::countpaint, LegacyGarage::Levelnumber, LegacyGarage::skyboxnumber,
-              LegacyGarage::lvldistance, LegacyGarage::islevelcomplete, LegacyGarage::Iscreatenew,
-              LegacyGarage::Isdialymode, LegacyGarage::InCrateLvl, LegacyGarage::InDownloadLvl);
-  values.keep(biketexturechange::isbikeclicked);
-  values.keep(UpgradePage::obj);
-  values.keep(PriceInfo::priceDetailsList);
-  values.keep(CameraRotate::instance);
-  values.keep(PlayerSelection::instance);
-  values.keep(Finishblast::isfinished);
-  values.keep(Leveltarget::Levelfailobj, Leveltarget::isreset, Leveltarget::ispaused, Leveltarget::Scoretoassign,
-              Leveltarget::Timetoassign, Leveltarget::count, Leveltarget::isboost, Leveltarget::skipIt,
-              Leveltarget::startTime, Leveltarget::roundedRestSeconds);
-  values.keep(ScoreManager::score);
-  values.keep(pendulumTrigger::canMovePend);
-  values.keep(InGameUIManager::Obj, InGameUIManager::isFromIngame);
-  values.keep(GameEffectsControler::instance);
-  values.keep(Help::obj, Help::helpshown);
-  values.keep(JoyStickTest::joystickActivated);
-  values.keep(GameController::Instance, GameController::StuntDone, GameController::resumes_ride,
-              GameController::starsCollected, GameController::TotalScore, GameController::savepoint,
-              GameController::lcEffectsPos, GameController::IsresumePage, GameController::isLevelCompleted,
-              GameController::has_failed, GameController::levelscores);
-  values.keep(_UIController::Instance);
-  values.keep(gameplayController::instance, gameplayController::levelTimer);
-  values.keep(monsterRotation::instance);
-  values.keep(MissionManager::instance);
-  values.keep(ParkingManager::instance);
-  values.keep(AllMenuController_Korvane::startwithPage);
-  values.keep(LevelSelection_Korvane::SelectedLevel);
-  values.keep(CreateLevelButtons_QX::totalLevelsInGame, CreateLevelButtons_QX::totalLevelsInGameW1,
-              CreateLevelButtons_QX::totalLevelsInGameW2);
-  values.keep(Menu_Korvane::instance, Menu_Korvane::IsMultiPlayer, Menu_Korvane::Is_Ai, Menu_Korvane::goingtoFail);
-  values.keep(ExitPopUp::instance);
-  values.keep(SelectWorld_QX::selectedWorld);
-  values.keep(Chapterselection::locks);
-  values.keep(capture::Count, capture::Photosarray, capture::Mee);
-  values.keep(timers::displaytimer);
-  values.keep(Menu_Morv::mee, Menu_Morv::InMenuActive, Menu_Morv::InOptionsActive, Menu_Morv::InUserlvlActive,
-              Menu_Morv::Inselectthemeactive, Menu_Morv::downloadlvlactive, Menu_Morv::canPlayChallenge,
-              Menu_Morv::coinsformenu);
-  values.keep(LevelselectionPage::CurrentLevel);
-  values.keep(UIManager::Obj);
-  values.keep(MenuManager::Instance);
-  values.keep(BikeControllers::Instance);
-  values.keep(RBike::obj);
-  values.keep(BikeUpgrade::Instance, BikeUpgrade::current_bike, BikeUpgrade::current_jacket, BikeUpgrade::current_pant,
-              BikeUpgrade::current_helmet);
-  values.keep(SmoothFollowCs::mee, SmoothFollowCs::angle);
-  values.keep(BodyTriggerCs::EditorlevelComplete, BodyTriggerCs::Islevelcompleted,
-              BodyTriggerCs::UserCreatedLevelComple);
-  values.keep(tireCamSwitch::changeCamAngle, tireCamSwitch::boosterEnable, tireCamSwitch::bombblasted,
-              tireCamSwitch::objex, tireCamSwitch::savedPoint, tireCamSwitch::bikeposNew);
-  values.keep(triggercheck::istriggered, triggercheck::islongview, triggercheck::isground, triggercheck::savepos);
-  values.keep(Introcam::isskiped);
-  values.keep(camfollow::height, camfollow::angle);
-  values.keep(Motorcycle_Controller::crash, Motorcycle_Controller::crashed, Motorcycle_Controller::isControllable,
-              Motorcycle_Controller::score, Motorcycle_Controller::onGround);
-  values.keep(wheelalignment::isair);
-  values.keep(RBikeOpponent::_instance);
-  values.keep(ControllersManager::Instance);
-  values.keep(ConnectingPlayers::Instance);
-  values.keep(SelectMultiPlayerWorld::Instance, SelectMultiPlayerWorld::PayToPlay);
-  values.keep(MultiPlayerFinish::Instance);
-  values.keep(CharController::obj);
-  values.keep(StuntController::Obj);
-  values.keep(AdManager::_instance);
-  values.keep(OnRewardedComplete::instance);
-  values.keep(RemoteValues::Instance);
-  values.keep(DailyBonus_QX::dailyBonusOpened);
-  values.keep(DailyChallangePage_QX::isDailyChalLevelPlaying);
-  values.keep(DailyChallengeTimer::mee, DailyChallengeTimer::DailyChallangeActive, DailyChallengeTimer::lasttime);
-  values.keep(RCCoins::lasttime);
-  values.keep(NotificationController::instance, NotificationController::lasttime, NotificationController::currentTime);
-  values.keep(moreRacingGames_QX::Morebtn);
-  values.keep(PlayServicesController::instance);
-  values.keep(DailyBonus::instance);
-  values.keep(DailyBonusManager::Instance);
-  values.keep(MuteMusic::IsMute, MuteSounds::IsMute);
+  KEEP(Drag2::ishit1, Drag2::dragStops);
+  KEEP(checkController::gameObjectSelected);
+  KEEP(snapper::iammoving, snapper::allOthers);
+  KEEP(Levelcomplete::publishpopup, Levelcomplete::publishtext, Levelcomplete::i);
+  KEEP(Downloadlvlbtn::meee, Downloadlvlbtn::lvlnametext);
+  KEEP(createlevelsscroll::mee);
+  KEEP(downloadlevelsscroll::mee);
+  KEEP(SliderControlVertical::mee, SliderControlVertical::levelsloaded, SliderControlVertical::levelboardopened,
+       SliderControlVertical::EditorLevelsUnlocked, SliderControlVertical::currentlevel_editor,
+       SliderControlVertical::currentSlectedTab);
+  KEEP(SliderControlHorizontal::mee);
+  KEEP(SlidercreatelvlControlHorizontal::mee, SlidercreatelvlControlHorizontal::createlvledit);
+  KEEP(prevCreated::lvledit, prevCreated::overwriteLevelName);
+  KEEP(Inventory::point, Inventory::IsTestingModeEnabled);
+  KEEP(InventoryList::mee, InventoryList::isOpen, InventoryList::objectNameToCreate);
+  KEEP(InventoryObjTypeList::mee);
+  KEEP(InventoryObject::objectSelected);
+  KEEP(ThemesList::mee, ThemesList::isOpen);
+  KEEP(RTController::InventortList, RTController::highLightedObject, RTController::selectedObject,
+       RTController::ControllerOnScreen, RTController::SnapOn);
+  KEEP(MainCamera::mee);
+  KEEP(RTCameraController::me, RTCameraController::CamSlide);
+  KEEP(LevelEditorController::instance, LevelEditorController::isLevelCompleted, LevelEditorController::lcEffectsPos,
+       LevelEditorController::TotalScore);
+  KEEP(Editortarget::ispaused, Editortarget::startTime);
+  KEEP(MainView::mee, MainView::allobjs, MainView::nowinTestMode, MainView::selctedoneobj, MainView::OjbDragging,
+       MainView::closeBtnBox);
+  KEEP(Crashsetup::mee);
+  KEEP(LevelParser::mee, LevelParser::_FileName, LevelParser::levelpath, LevelParser::allnodes,
+       LevelParser::unread_pieces, LevelParser::displaytimer, LevelParser::startime, LevelParser::dialychallenge);
+  KEEP(TutorialCheck::mee, TutorialCheck::inTutorialMoode, TutorialCheck::HelpCount, TutorialCheck::Deadpoint);
+  KEEP(Tutorialhelp::Obj, Tutorialhelp::HelpMode, Tutorialhelp::Helpcount, Tutorialhelp::HelpNum, Tutorialhelp::Xpos,
+       Tutorialhelp::Ypos);
+  KEEP(InfoText::obj);
+  KEEP(tweenTexture::mee);
+  KEEP(ScenarioCamTrigger::me);
+  KEEP(UIResolutionSet::Multiplier, UIResolutionSet::isDefaultResolution);
+  values.keep("GUIItils::ratios, Guitexscale::ratios", Opened<GUIItils>::ratios, Opened<Guitexscale>::ratios);
+  KEEP(GUIItils::buttonwidth, GUIItils::buttonheight, GUIItils::pageres, GUIItils::minscreen);
+  KEEP(loading::Instance, loading::asyncObject, loading::ImgOrgPos, loading::levelname);
+  KEEP(Premenu::runWithOutStop);
+  KEEP(SliderControllerNew::Mee);
+  KEEP(SwipeControlXY::canClickable);
+  KEEP(CollisionTester2D::front_collided, CollisionTester2D::rear_collided);
+  KEEP(SoundManager::obj, SoundManager::ismutemusic, SoundManager::ismutesound);
+  KEEP(_DataManager::Instance);
+  KEEP(_GameManager::Instance);
+  KEEP(_GameplayManager::Instance);
+  KEEP(SoundManagers::instance);
+  KEEP(_SoundManager::Instance);
+  KEEP(UpdateMyCoins::Obj);
+  KEEP(UpgradeController_QX::mee, UpgradeController_QX::itemsLocksStatus);
+  KEEP(UpgradePage_Korvane::instance, UpgradePage_Korvane::bikeUpgradeVisits);
+  KEEP(BikeUpgrade_Menu::Instance);
+  KEEP(LegacyGarage::bikenumber, LegacyGarage::helmetcount, LegacyGarage::jerseycount, LegacyGarage::packcount,
+       LegacyGarage::paintcount, LegacyGarage::countbike, LegacyGarage::counthelmet, LegacyGarage::countjersey,
+       LegacyGarage::countpack, LegacyGarage::countpaint, LegacyGarage::Levelnumber, LegacyGarage::skyboxnumber,
+       LegacyGarage::lvldistance, LegacyGarage::islevelcomplete, LegacyGarage::Iscreatenew, LegacyGarage::Isdialymode,
+       LegacyGarage::InCrateLvl, LegacyGarage::InDownloadLvl);
+  KEEP(biketexturechange::isbikeclicked);
+  KEEP(UpgradePage::obj);
+  KEEP(PriceInfo::priceDetailsList);
+  KEEP(CameraRotate::instance);
+  KEEP(PlayerSelection::instance);
+  KEEP(Finishblast::isfinished);
+  KEEP(Leveltarget::Levelfailobj, Leveltarget::isreset, Leveltarget::ispaused, Leveltarget::Scoretoassign,
+       Leveltarget::Timetoassign, Leveltarget::count, Leveltarget::isboost, Leveltarget::skipIt, Leveltarget::startTime,
+       Leveltarget::roundedRestSeconds);
+  KEEP(ScoreManager::score);
+  KEEP(pendulumTrigger::canMovePend);
+  KEEP(InGameUIManager::Obj, InGameUIManager::isFromIngame);
+  KEEP(GameEffectsControler::instance);
+  KEEP(Help::obj, Help::helpshown);
+  KEEP(JoyStickTest::joystickActivated);
+  KEEP(GameController::Instance, GameController::StuntDone, GameController::resumes_ride,
+       GameController::starsCollected, GameController::TotalScore, GameController::savepoint,
+       GameController::lcEffectsPos, GameController::IsresumePage, GameController::isLevelCompleted,
+       GameController::has_failed, GameController::levelscores);
+  KEEP(_UIController::Instance);
+  KEEP(gameplayController::instance, gameplayController::levelTimer);
+  KEEP(monsterRotation::instance);
+  KEEP(MissionManager::instance);
+  KEEP(ParkingManager::instance);
+  KEEP(AllMenuController_Korvane::startwithPage);
+  KEEP(LevelSelection_Korvane::SelectedLevel);
+  KEEP(CreateLevelButtons_QX::totalLevelsInGame, CreateLevelButtons_QX::totalLevelsInGameW1,
+       CreateLevelButtons_QX::totalLevelsInGameW2);
+  KEEP(Menu_Korvane::instance, Menu_Korvane::IsMultiPlayer, Menu_Korvane::Is_Ai, Menu_Korvane::goingtoFail);
+  KEEP(ExitPopUp::instance);
+  KEEP(SelectWorld_QX::selectedWorld);
+  KEEP(Chapterselection::locks);
+  KEEP(capture::Count, capture::Photosarray, capture::Mee);
+  KEEP(timers::displaytimer);
+  KEEP(Menu_Morv::mee, Menu_Morv::InMenuActive, Menu_Morv::InOptionsActive, Menu_Morv::InUserlvlActive,
+       Menu_Morv::Inselectthemeactive, Menu_Morv::downloadlvlactive, Menu_Morv::canPlayChallenge,
+       Menu_Morv::coinsformenu);
+  KEEP(LevelselectionPage::CurrentLevel);
+  KEEP(UIManager::Obj);
+  KEEP(MenuManager::Instance);
+  KEEP(BikeControllers::Instance);
+  KEEP(RBike::obj);
+  KEEP(BikeUpgrade::Instance, BikeUpgrade::current_bike, BikeUpgrade::current_jacket, BikeUpgrade::current_pant,
+       BikeUpgrade::current_helmet);
+  KEEP(SmoothFollowCs::mee, SmoothFollowCs::angle);
+  KEEP(BodyTriggerCs::EditorlevelComplete, BodyTriggerCs::Islevelcompleted, BodyTriggerCs::UserCreatedLevelComple);
+  KEEP(tireCamSwitch::changeCamAngle, tireCamSwitch::boosterEnable, tireCamSwitch::bombblasted, tireCamSwitch::objex,
+       tireCamSwitch::savedPoint, tireCamSwitch::bikeposNew);
+  KEEP(triggercheck::istriggered, triggercheck::islongview, triggercheck::isground, triggercheck::savepos);
+  KEEP(Introcam::isskiped);
+  KEEP(camfollow::height, camfollow::angle);
+  KEEP(Motorcycle_Controller::crash, Motorcycle_Controller::crashed, Motorcycle_Controller::isControllable,
+       Motorcycle_Controller::score, Motorcycle_Controller::onGround);
+  KEEP(wheelalignment::isair);
+  KEEP(RBikeOpponent::_instance);
+  KEEP(ControllersManager::Instance);
+  KEEP(ConnectingPlayers::Instance);
+  KEEP(SelectMultiPlayerWorld::Instance, SelectMultiPlayerWorld::PayToPlay);
+  KEEP(MultiPlayerFinish::Instance);
+  KEEP(CharController::obj);
+  KEEP(StuntController::Obj);
+  KEEP(AdManager::_instance);
+  KEEP(OnRewardedComplete::instance);
+  KEEP(RemoteValues::Instance);
+  KEEP(DailyBonus_QX::dailyBonusOpened);
+  KEEP(DailyChallangePage_QX::isDailyChalLevelPlaying);
+  KEEP(DailyChallengeTimer::mee, DailyChallengeTimer::DailyChallangeActive, DailyChallengeTimer::lasttime);
+  KEEP(RCCoins::lasttime);
+  KEEP(NotificationController::instance, NotificationController::lasttime, NotificationController::currentTime);
+  KEEP(moreRacingGames_QX::Morebtn);
+  KEEP(PlayServicesController::instance);
+  KEEP(DailyBonus::instance);
+  KEEP(DailyBonusManager::Instance);
+  KEEP(MuteMusic::IsMute, MuteSounds::IsMute);
   return values;
+}
+
+const StartingValues& starting_values() {
+  static const StartingValues first = made_at_the_start();
+  return first;
 }
 
 }  // namespace
 
 void restore_class_state() {
-  static const StartingValues first = made_at_the_start();
-  first.restore();
+  starting_values().restore();
   ScreenSetRouter::leave();  // its set is its own
+}
+
+const std::vector<std::string>& class_state_kept() { return starting_values().names(); }
+
+const std::map<std::string, std::string, std::less<>>& class_state_left_out() {
+  static const std::map<std::string, std::string, std::less<>> left_out{
+      {"Menu_Morv::morecoinposs", "Menu_Morv's start sets it"},
+      {"DruskCustomEvent::onSomeBodyMoving", "an event, which each behaviour that listens leaves as it is disabled"},
+      {"ScreenSetRouter::entered_", "restore_class_state has the router forget it"},
+  };
+  return left_out;
 }
 
 }  // namespace game

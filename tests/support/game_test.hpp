@@ -63,6 +63,10 @@ class GameTest : public testing::Test {
 void mount_test_resources();
 /// Puts the game's class-level values back to where the program started them.
 void restore_class_state();
+/// The names ("Class::value") of the class-level values that `restore_class_state` puts back, and of those that it
+/// leaves out, with the reason.
+const std::vector<std::string>& class_state_kept();
+const std::map<std::string, std::string, std::less<>>& class_state_left_out();
 
 /// An empty folder that is removed again.
 class ScratchFolder {
