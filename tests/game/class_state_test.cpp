@@ -25,15 +25,16 @@ std::string code_of(std::string_view text) {
     if (text.substr(at, 2) == "//") {
       at = std::min(text.find('\n', at), text.size()) - 1;
     } else if (text.substr(at, 2) == "/*") {
-      at = text.find("*/", at) + 1;
+      at = std::min(text.find("*/", at), text.size()) + 1;
     } else if (text.substr(at, 2) == "R\"") {
       const size_t open = text.find('(', at);
       const std::string close = fmt::format("){}\"", text.substr(at + 2, open - at - 2));
       at = text.find(close, open) + close.size() - 1;
       code += "\"\"";
-    } else if (text[at] == '"' || text[at] == '\'') {
+    } else if (text[at] == '"' || (text[at] == '\'' && (at == 0 || !std::isalnum(text[at - 1])))) {
+      // A quote after a digit separates digits.
       const char quote = text[at];
-      while (text[++at] != quote) at += text[at] == '\\';
+      while (++at < text.size() && text[at] != quote) at += text[at] == '\\';
       code += quote;
       code += quote;
     } else {
