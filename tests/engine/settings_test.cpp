@@ -477,6 +477,7 @@ TEST_F(Settings, AKillAtAnyStepOfAMendingLosesNothingAndSetsTheFileAsideOnce) {
         const auto [steps, printed] = play_with_fault(step, fmt::format("{}:signal=KILL:when={}", step, at));
         ASSERT_GT(steps + at, 1) << "strace is needed: " << printed;
         errors.clear();
+        const int episodes = settings::trouble().episode;
         reopen();
         EXPECT_EQ(intact(values), damaged.read);
         EXPECT_EQ(settings::get_string("key001"), damaged.rewritten);
@@ -486,8 +487,9 @@ TEST_F(Settings, AKillAtAnyStepOfAMendingLosesNothingAndSetsTheFileAsideOnce) {
         }
         EXPECT_FALSE(fs::exists(folder.path() / "settings.db.damaged-2"));
         EXPECT_FALSE(fs::exists(folder.path() / "settings.db.mending"));
-        EXPECT_TRUE(printed.find("kept as") != std::string::npos ||
-                    settings::trouble().kind == settings::Trouble::Kind::set_aside)
+        EXPECT_TRUE(
+            printed.find("kept as") != std::string::npos ||
+            (settings::trouble().episode > episodes && settings::trouble().kind == settings::Trouble::Kind::set_aside))
             << "the mending was never told";
         settings::close();
         ++kills;
