@@ -330,7 +330,15 @@ SettingsFile::SettingsFile(fs::path path, Values& values) : path_(std::move(path
     }
   } const share{lock_, alone};
 
-  if (alone) tidy_after_a_cut();
+  if (alone) {
+    try {
+      tidy_after_a_cut();
+    } catch (const SettingsError&) {
+      // The log that could not be taken away is another file's, and is left out of what is read.
+      values = read_only(path_, false);
+      throw;
+    }
+  }
   try {
     values = open_for_writing();
   } catch (const SettingsError& problem) {
@@ -411,9 +419,9 @@ Values SettingsFile::open_for_writing() {
   return values;
 }
 
-Values SettingsFile::read_only(const fs::path& path) {
+Values SettingsFile::read_only(const fs::path& path, bool with_its_log) {
   const WholeReads whole;
-  for (const char* manner : {"?mode=ro", "?immutable=1"}) {
+  for (const char* manner : {with_its_log ? "?mode=ro" : "?immutable=1", "?immutable=1"}) {
     try {
       if (Values values = connected(path, manner).read_what_reads(); !values.empty()) return values;
     } catch (const SettingsError&) {

@@ -79,8 +79,9 @@ class SettingsFile {
   /// When that cannot be done now, it throws a damage with the reason, and `values` holds the rows that were read.
   /// A mending cut short by a kill is finished at the next start.
   SettingsFile(std::filesystem::path path, Values& values);
-  /// Every row that can be read whole, of a file that cannot be written or is damaged.
-  static Values read_only(const std::filesystem::path& path);
+  /// Every row that can be read whole, of a file that cannot be written or is damaged; of the file alone, or with
+  /// the commits in its log.
+  static Values read_only(const std::filesystem::path& path, bool with_its_log = true);
 
   /// All or nothing. Other keys, which a second copy of the game may have written, are left alone.
   void write(const Values& changes);
