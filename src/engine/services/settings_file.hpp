@@ -76,8 +76,9 @@ class SettingsFile {
   /// Opens or creates it for writing and reads it into `values`. A file that fails SQLite's own check, or that refuses
   /// the write the game makes, is mended: a fresh file that holds every row that can still be read is made whole beside
   /// it, the damaged one is kept aside, and the fresh one takes its place. Until then the damaged file stays as it was.
-  /// When that cannot be done now, it throws a damage with the reason, and `values` holds the rows that were read.
-  /// A mending cut short by a kill is finished at the next start.
+  /// When that cannot be done now, or the file is read-only, it throws a damage with the reason, and `values` holds the
+  /// rows that were read. A mending cut short by a kill is finished at the next start, but only over the very file that
+  /// it was made from, and is told then if it was not before.
   SettingsFile(std::filesystem::path path, Values& values);
   /// Every row that can be read whole, of a file that cannot be written or is damaged; of the file alone, or with
   /// the commits in its log.
