@@ -41,5 +41,29 @@ void StoreOpen(benchmark::State& state) {
 }
 BENCHMARK(StoreOpen)->Iterations(15)->Unit(benchmark::kMillisecond);
 
+/// What looking whether a store's file is still in place costs each frame of a ride, against the frame's own logic and
+/// physics, measured in the same run: `look_share` is the one over the other. Drawing would make the share smaller.
+void StoreLookWhilePlaying(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("skarvo-look-{}", getpid());
+  settings::Values values{{"coins", 5}};
+  std::optional<settings::SettingsFile> file;
+  settings::open_store(file, folder, "settings.db", values);
+  scenes::load("Game_Main");
+  play("wait 0.1\nhold Up");
+  Timings looks, frames;
+  for (auto _ : state) {
+    looks.measure([&] { benchmark::DoNotOptimize(settings::keep_in_place(file, folder, "settings.db", values)); });
+    frames.measure([] { game().run_frames(); });
+  }
+  play("let Up");
+  file.reset();
+  std::filesystem::remove_all(folder);
+  state.counters["look_us_per_frame"] = looks.total() * 1000 / static_cast<double>(looks.count());
+  state.counters["frame_ms"] = frames.total() / static_cast<double>(frames.count());
+  state.counters["look_share"] = looks.total() / frames.total();
+  looks.report(state, "look");
+}
+BENCHMARK(StoreLookWhilePlaying)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <numeric>
 #include <sstream>
 
 #include "drive/script.hpp"
@@ -29,6 +30,8 @@ void Timings::report(benchmark::State& state, std::string_view name) {
     state.counters[fmt::format("{}_{}_ms", name, label)] = milliseconds_[rank];
   }
 }
+
+double Timings::total() const { return std::accumulate(milliseconds_.begin(), milliseconds_.end(), 0.0); }
 
 double peak_memory_mib() {
   rusage usage{};

@@ -28,6 +28,8 @@ class Timings {
   /// Adds NAME_median_ms, NAME_p99_ms and NAME_max_ms to the benchmark's counters.
   void report(benchmark::State& state, std::string_view name);
   size_t count() const { return milliseconds_.size(); }
+  /// In milliseconds.
+  double total() const;
 
  private:
   std::vector<double> milliseconds_;

@@ -81,15 +81,71 @@ class Settings : public GameTest {
   }
 
   /// Root may write anywhere, so the child gives that up.
-  void lose_write_access(bool to_the_folder_too = true) const {
+  void lose_write_access(bool to_the_folder_too = true, const fs::path& of = {},
+                         fs::perms mode = fs::perms{0444}) const {
     fs::permissions(folder.path(), to_the_folder_too ? fs::perms{0555} : fs::perms::all);
-    fs::permissions(file(), fs::perms{0444});
+    fs::permissions(of.empty() ? file() : of, mode);
     constexpr uid_t nobody = 65534;
     if (geteuid() == 0) {
       ASSERT_EQ(setuid(nobody), 0);
     }
   }
   void TearDown() override { fs::permissions(folder.path(), fs::perms::owner_all); }
+
+  /// A store cut to half, and what the game reads of it.
+  struct Damaged {
+    std::string bytes;
+    /// The log beside it, which holds a later commit of "key001", if any.
+    std::string log;
+    int read = 0;
+    std::string rewritten;
+  };
+  Damaged damaged_store(const std::map<std::string, std::string>& values, bool with_its_log) {
+    Damaged made;
+    settings::close();
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    store(values);
+    if (with_its_log) {
+      EXPECT_TRUE(in_child([&] {
+        reopen();
+        settings::set_string("key001", "written again, and killed before the log is folded in");
+        settings::commit();
+      }));
+      made.log = content_of(folder.path() / "settings.db-wal");
+    }
+    made.bytes = content_of(file());
+    made.bytes.resize(made.bytes.size() / 2);
+    const ScratchFolder reference;
+    lay_out(made, reference.path());
+    settings::open(reference.path());
+    made.read = intact(values);
+    made.rewritten = settings::get_string("key001");
+    EXPECT_GT(made.read, 0);
+    settings::close();
+    return made;
+  }
+  /// In place of everything but the script.
+  void lay_out(const Damaged& damaged, const fs::path& in = {}) const {
+    const fs::path into = in.empty() ? folder.path() : in;
+    for (const auto& entry : fs::directory_iterator{into}) {
+      if (entry.path().filename() != "script") fs::remove_all(entry.path());
+    }
+    put(into / "settings.db", damaged.bytes);
+    if (!damaged.log.empty()) put(into / "settings.db-wal", damaged.log);
+    std::ofstream{into / "script"} << "set string mine kept\nwait 0.2\n";
+  }
+  /// Plays the script in the folder with a fault injected by strace into the calls of `step`, of `only` if named.
+  /// Answers how many such calls the game made and what it printed.
+  std::pair<int, std::string> play_with_fault(std::string_view step, const std::string& fault,
+                                              const std::string& only = "") const {
+    const Outcome traced = run_shell(fmt::format(
+        "cd '{0}' && strace -f -qq -o steps {1} -e trace={2} -e inject={3} {4} --data '{0}' script >printed 2>&1; "
+        "grep -c '^[0-9]* *{2}(' steps",
+        folder.path().string(), only.empty() ? "" : fmt::format("-P '{}'", only), step, fault,
+        program("skarvo-drive")));
+    return {std::atoi(traced.output.c_str()), content_of(folder.path() / "printed")};
+  }
 
   ScratchFolder folder;
 };
@@ -191,6 +247,8 @@ TEST_F(Settings, ADamagedStoreIsSetAsideWithWhatCanStillBeReadWholeAndIsNeverWri
                                     {"cut to half", 300, 10'000},
                                     {"cut to its first page", 300, 4096},
                                     {"cut to less than its header", 300, 50},
+                                    {"cut to its first byte", 300, 1},
+                                    {"cut to two bytes", 300, 2},
                                     {"of 10 keys, cut to 5,000 bytes", 10, 5000},
                                     {"cut 100 bytes short, and written over in the log", 300, -100, 0, true},
                                 });
@@ -295,8 +353,14 @@ std::map<std::string, std::string> long_entries(int count) {
 // stays as it was, and play goes on with what was read.
 TEST_F(Settings, AMendingThatCannotFinishLeavesTheDamagedFileInPlaceAndTheNextStartMendsIt) {
   const std::map<std::string, std::string> values = long_entries(2000);
-  for (const StoreUse& use : both_stores) {
-    SCOPED_TRACE(use.name);
+  // Room for the log's index but not for the fresh file, and not even for the index.
+  for (const auto& [use, room] : {std::pair{both_stores[0], 50'000},
+                                  {both_stores[1], 50'000},
+                                  {both_stores[0], 20'000},
+                                  {both_stores[1], 20'000}}) {
+    SCOPED_TRACE(fmt::format("{} with room for {} bytes", use.name, room));
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
     errors.clear();
     const fs::path path = folder.path() / use.name;
     use.open(folder.path());
@@ -311,7 +375,7 @@ TEST_F(Settings, AMendingThatCannotFinishLeavesTheDamagedFileInPlaceAndTheNextSt
 
     EXPECT_TRUE(in_child([&] {
       std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{50'000, RLIM_INFINITY};
+      const rlimit limit{static_cast<rlim_t>(room), RLIM_INFINITY};
       setrlimit(RLIMIT_FSIZE, &limit);
       use.open(folder.path());
       const long read = whole();
@@ -350,81 +414,83 @@ TEST_F(Settings, AMendingThatCannotFinishLeavesTheDamagedFileInPlaceAndTheNextSt
   }
 }
 
-TEST_F(Settings, ADamagedStoreInAReadOnlyFolderIsReadAndLeftAsItIs) {
+// What keeps a damaged store from being mended is told with the damage, and the file is left as it is.
+TEST_F(Settings, ADamagedStoreThatCannotBeMendedIsToldSoAndLeftAsItIs) {
+  using Why = settings::Trouble::Why;
+  struct Case {
+    std::string name;
+    std::function<void()> before_start;
+    Why why;
+    std::string in_the_way;
+  };
+  const std::vector<Case> cases{
+      {"in a read-only folder", [&] { lose_write_access(); }, Why::read_only_folder},
+      {"read-only in a folder that can be written", [&] { lose_write_access(false); }, Why::read_only_file},
+      {"with a folder where its fresh file goes",
+       [&] {
+         fs::create_directory(folder.path() / "settings.db.mending");
+         put(folder.path() / "settings.db.mending" / "notes", "mine");
+       },
+       Why::a_folder, "settings.db.mending"},
+  };
   const std::map<std::string, std::string> values = entries(300);
-  store(values);
-  std::string bytes = content_of(file());
-  bytes.resize(bytes.size() - 3000);
-  put(file(), bytes);
-  fs::remove(folder.path() / "settings.db.lock");
-  EXPECT_TRUE(in_child([&] {
-    lose_write_access();
-    reopen();
-    EXPECT_GT(intact(values), 200);
-    // Before it can be checked, the folder refuses the file's companions.
-    EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::not_saved);
-    EXPECT_EQ(settings::trouble().why, settings::Trouble::Why::read_only_folder);
-  }));
-  EXPECT_EQ(content_of(file()), bytes);
-  EXPECT_FALSE(fs::exists(aside()));
+  for (const Case& trouble : cases) {
+    SCOPED_TRACE(trouble.name);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    store(values);
+    std::string bytes = content_of(file());
+    bytes.resize(bytes.size() - 3000);
+    put(file(), bytes);
+    fs::remove(folder.path() / "settings.db.lock");
+    EXPECT_TRUE(in_child([&] {
+      trouble.before_start();
+      reopen();
+      const int read = intact(values);
+      EXPECT_GT(read, 200);
+      const settings::Trouble& told = settings::trouble();
+      EXPECT_EQ(told.kind, settings::Trouble::Kind::not_mended);
+      EXPECT_EQ(told.why, trouble.why);
+      EXPECT_EQ(told.in_the_way, trouble.in_the_way);
+      EXPECT_EQ(told.count, static_cast<size_t>(read));
+      EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be mended now")));
+    }));
+    EXPECT_TRUE(content_of(file()) == bytes) << "the damaged file was touched";
+    EXPECT_FALSE(fs::exists(aside()));
+    EXPECT_EQ(fs::is_directory(folder.path() / "settings.db.mending"), !trouble.in_the_way.empty());
+  }
 }
 
-// Each step of a mending that a kill can cut, the next start finishes or begins again, and nothing read is lost.
+// Each step of a mending that a kill can cut, the next start finishes or begins again, and nothing read is lost; and
+// the mending is told, by the run that was killed or by the next.
 TEST_F(Settings, AKillAtAnyStepOfAMendingLosesNothingAndSetsTheFileAsideOnce) {
   const std::map<std::string, std::string> values = entries(300);
-  const fs::path log = folder.path() / "settings.db-wal";
-  std::ofstream{folder.path() / "script"} << "set string mine kept\nwait 0.2\n";
   int kills = 0;
   for (const bool with_its_log : {false, true}) {
     SCOPED_TRACE(with_its_log ? "with its log" : "alone");
-    fs::remove_all(folder.path() / "settings.db");
-    store(values);
-    if (with_its_log) {
-      EXPECT_TRUE(in_child([&] {
-        reopen();
-        settings::set_string("key001", "written again, and killed before the log is folded in");
-        settings::commit();
-      }));
-    }
-    std::string bytes = content_of(file());
-    bytes.resize(bytes.size() / 2);
-    put(file(), bytes);
-    const std::string log_bytes = with_its_log ? content_of(log) : "";
-    const auto lay_out = [&](const fs::path& in) {
-      for (const auto& entry : fs::directory_iterator{in}) {
-        if (entry.path().filename() != "script") fs::remove(entry.path());
-      }
-      put(in / "settings.db", bytes);
-      if (with_its_log) put(in / "settings.db-wal", log_bytes);
-    };
-    const ScratchFolder reference;
-    lay_out(reference.path());
-    settings::open(reference.path());
-    const int read = intact(values);
-    const std::string rewritten = settings::get_string("key001");
-    ASSERT_GT(read, 0);
-    settings::close();
-
+    const Damaged damaged = damaged_store(values, with_its_log);
     for (const std::string_view step : {"fdatasync", "fsync", "link", "unlink", "rename"}) {
       for (int at = 1;; ++at) {
         SCOPED_TRACE(fmt::format("killed at {} {}", step, at));
-        lay_out(folder.path());
-        const Outcome traced = run_shell(fmt::format(
-            "cd '{}' && strace -f -qq -o steps -e trace={} -e inject={}:signal=KILL:when={} {} --data . script "
-            ">/dev/null 2>&1; grep -c '^[0-9]* *{}(' steps",
-            folder.path().string(), step, step, at, program("skarvo-drive"), step));
-        const int steps = std::atoi(traced.output.c_str());
-        ASSERT_GT(steps + at, 1) << "strace is needed: " << traced.output;
+        lay_out(damaged);
+        const auto [steps, printed] = play_with_fault(step, fmt::format("{}:signal=KILL:when={}", step, at));
+        ASSERT_GT(steps + at, 1) << "strace is needed: " << printed;
         errors.clear();
+        const int episodes = settings::trouble().episode;
         reopen();
-        EXPECT_EQ(intact(values), read);
-        EXPECT_EQ(settings::get_string("key001"), rewritten);
-        EXPECT_EQ(content_of(aside()), bytes);
+        EXPECT_EQ(intact(values), damaged.read);
+        EXPECT_EQ(settings::get_string("key001"), damaged.rewritten);
+        EXPECT_EQ(content_of(aside()), damaged.bytes);
         if (with_its_log) {
-          EXPECT_EQ(content_of(folder.path() / "settings.db.damaged-wal"), log_bytes);
+          EXPECT_EQ(content_of(folder.path() / "settings.db.damaged-wal"), damaged.log);
         }
         EXPECT_FALSE(fs::exists(folder.path() / "settings.db.damaged-2"));
         EXPECT_FALSE(fs::exists(folder.path() / "settings.db.mending"));
+        EXPECT_TRUE(
+            printed.find("kept as") != std::string::npos ||
+            (settings::trouble().episode > episodes && settings::trouble().kind == settings::Trouble::Kind::set_aside))
+            << "the mending was never told";
         settings::close();
         ++kills;
         // The mending is over by the first of them that the game's own saving makes.
@@ -433,6 +499,96 @@ TEST_F(Settings, AKillAtAnyStepOfAMendingLosesNothingAndSetsTheFileAsideOnce) {
     }
   }
   EXPECT_GT(kills, 20);
+}
+
+// A mending that a kill left finished on the disk is put in place only over the very file that it was made from.
+TEST_F(Settings, ALeftoverMendingIsFinishedOnlyOverTheFileItWasMadeFrom) {
+  const std::map<std::string, std::string> values = entries(300);
+  const ScratchFolder backup;
+  const fs::path sound = backup.path() / "settings.db";
+  store(values);
+  reopen();
+  settings::set_int("coins", 999);
+  settings::close();
+  fs::copy_file(file(), sound);
+  const Damaged damaged = damaged_store(values, false);
+  struct Case {
+    std::string name;
+    std::function<void()> after_the_kill;
+    bool is_finished;
+  };
+  const std::vector<Case> cases{
+      {"left as it was", [] {}, true},
+      {"a sound store moved into its place",
+       [&] {
+         fs::copy_file(sound, folder.path() / "moved");
+         fs::rename(folder.path() / "moved", file());
+       },
+       false},
+      {"a sound store copied over it", [&] { put(file(), content_of(sound)); }, false},
+  };
+  for (const Case& next : cases) {
+    SCOPED_TRACE(next.name);
+    lay_out(damaged);
+    play_with_fault("rename", "rename:signal=KILL:when=1");
+    ASSERT_TRUE(fs::exists(folder.path() / "settings.db.mending")) << "the kill did not come at the swap";
+    next.after_the_kill();
+    const int episodes = settings::trouble().episode;
+    reopen();
+    EXPECT_FALSE(fs::exists(folder.path() / "settings.db.mending"));
+    EXPECT_FALSE(fs::exists(folder.path() / "settings.db.damaged-2"));
+    if (next.is_finished) {
+      EXPECT_EQ(intact(values), damaged.read);
+      EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::set_aside);
+      EXPECT_TRUE(content_of(aside()) == damaged.bytes);
+    } else {
+      EXPECT_EQ(settings::get_int("coins"), 999) << "the sound store was set aside";
+      EXPECT_EQ(intact(values), 300);
+      EXPECT_EQ(settings::trouble().episode, episodes) << "a sound store was told as damaged";
+      EXPECT_FALSE(fs::exists(aside()) && fs::equivalent(aside(), file())) << "a damaged file's name is on the store";
+    }
+    settings::close();
+  }
+}
+
+// However the last steps of a mending fail, the damaged file and its log stay as they were, and the next start mends
+// them; a log that cannot be taken away from the fresh file keeps it from being read until it is.
+TEST_F(Settings, AMendingThatFailsAtItsLastStepsLeavesTheDamagedFileAsItWasAndNothingBehind) {
+  const std::map<std::string, std::string> values = entries(300);
+  const Damaged damaged = damaged_store(values, true);
+  struct Case {
+    std::string name, step, fault;
+    bool is_swapped = false;
+  };
+  const std::vector<Case> cases{
+      {"its second name is on another device", "link", "link:error=EXDEV:when=1"},
+      {"its log's second name is refused", "link", "link:error=EPERM:when=2"},
+      {"the fresh file cannot take its place", "rename", "rename:error=EPERM:when=1"},
+      {"its log cannot be removed", "unlink", "unlink:error=EPERM", true},
+  };
+  for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.name);
+    lay_out(damaged);
+    const auto [steps, printed] =
+        play_with_fault(failure.step, failure.fault, failure.is_swapped ? file().string() + "-wal" : "");
+    EXPECT_GT(steps, 0);
+    EXPECT_THAT(printed, HasSubstr("cannot be mended now"));
+    EXPECT_TRUE(content_of(folder.path() / "settings.db-wal") == damaged.log) << "the log was lost";
+    EXPECT_FALSE(fs::exists(folder.path() / "settings.db.mending"));
+    if (!failure.is_swapped) {
+      EXPECT_TRUE(content_of(file()) == damaged.bytes) << "the damaged file was touched";
+      for (const std::string_view left : {".damaged", ".damaged-wal", ".mending-journal"})
+        EXPECT_FALSE(fs::exists(file().string() + std::string{left})) << left;
+    }
+    errors.clear();
+    reopen();
+    EXPECT_EQ(intact(values), damaged.read);
+    EXPECT_EQ(settings::get_string("key001"), damaged.rewritten);
+    EXPECT_EQ(settings::trouble().kind, settings::Trouble::Kind::set_aside);
+    EXPECT_TRUE(content_of(aside()) == damaged.bytes);
+    EXPECT_TRUE(content_of(folder.path() / "settings.db.damaged-wal") == damaged.log);
+    settings::close();
+  }
 }
 
 // Two copies started at once: one mends the store while the other waits, and then both write into the fresh file.
@@ -514,6 +670,8 @@ TEST_F(Settings, WhenProgressCannotBeSavedThePlayerIsToldWhy) {
        Why::read_only_folder},
       {"a read-only file in a folder that can be written", [&] { lose_write_access(false); },
        [] { settings::set_int("coins", 6); }, Why::read_only_file},
+      {"a file that cannot be read either", [&] { lose_write_access(false, file(), fs::perms::none); }, [] {},
+       Why::unreadable},
       {"a full disk", [] {}, fill_the_disk, Why::disk_full},
       {"a folder where the file should be",
        [&] {
@@ -599,6 +757,96 @@ TEST_F(Settings, AFullDiskGivesOneErrorAndTheWritesFollowWhenThereIsRoom) {
   }));
   reopen();
   EXPECT_EQ(settings::get_int("coins"), 5);
+}
+
+// The shelf is read at the start, on the way to the first menu: what keeps it from being written is told then.
+TEST_F(Settings, AShelfThatCannotBeWrittenIsToldWhenItIsFirstRead) {
+  using Why = settings::Trouble::Why;
+  const fs::path shelf_file = folder.path() / "shelf.db";
+  const std::vector<std::tuple<std::string, std::function<void()>, Why>> cases{
+      {"a folder in its place",
+       [&] {
+         fs::remove(shelf_file);
+         fs::create_directory(shelf_file);
+       },
+       Why::a_folder},
+      {"a read-only file", [&] { lose_write_access(false, shelf_file); }, Why::read_only_file},
+      {"a file that cannot be read", [&] { lose_write_access(false, shelf_file, fs::perms::none); }, Why::unreadable},
+  };
+  for (const auto& [name, before_start, why] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    shelf::open(folder.path());
+    ASSERT_TRUE(shelf::put("123456", "<levels skyno='0_1'></levels>"));
+    shelf::close();
+    EXPECT_TRUE(in_child([&] {
+      reopen();  // the settings are fine
+      before_start();
+      shelf::open(folder.path());
+      shelf::documents();
+      const settings::Trouble& told = settings::trouble();
+      EXPECT_EQ(told.kind, settings::Trouble::Kind::not_saved);
+      EXPECT_EQ(told.why, why);
+      EXPECT_EQ(told.file, "shelf.db");
+      EXPECT_FALSE(shelf::put("654321", "<levels skyno='0_1'></levels>"));
+      EXPECT_EQ(settings::trouble().episode, told.episode) << "told again";
+    }));
+  }
+}
+
+// A store whose file is taken away while the game plays is written again, whole, from what the game holds, and what
+// a file put in its place holds that the game does not is kept too.
+TEST_F(Settings, AStoreDeletedOrReplacedWhileTheGamePlaysIsWrittenAgainWholeAndTold) {
+  const ScratchFolder older;
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path&)> meanwhile;
+    bool keeps_the_copys_rows;
+  };
+  const std::vector<Case> cases{
+      {"deleted", [](const fs::path& path) { fs::remove(path); }, false},
+      {"replaced by an older copy", [&](const fs::path& path) { fs::rename(older.path() / path.filename(), path); },
+       true},
+      {"deleted with its folder", [](const fs::path& path) { fs::remove_all(path.parent_path()); }, false},
+  };
+  const std::map<std::string, std::string> values = entries(300);
+  for (const StoreUse& use : both_stores) {
+    for (const Case& taken : cases) {
+      SCOPED_TRACE(fmt::format("{} {}", use.name, taken.name));
+      fs::remove_all(folder.path());
+      fs::create_directory(folder.path());
+      const fs::path path = folder.path() / use.name;
+      use.open(folder.path());
+      use.put("key000", "as the copy has it");
+      use.close();
+      fs::copy_file(path, older.path() / use.name, fs::copy_options::overwrite_existing);
+      sqlite3* copy = nullptr;
+      ASSERT_EQ(sqlite3_open((older.path() / use.name).c_str(), &copy), SQLITE_OK);
+      sqlite3_exec(copy, "INSERT INTO settings VALUES ('only in the copy', 'kept')", nullptr, nullptr, nullptr);
+      sqlite3_close(copy);
+
+      use.open(folder.path());
+      for (const auto& [key, value] : values) use.put(key, value);
+      wait(0.5f);
+      errors.clear();
+      taken.meanwhile(path);
+      wait(2);
+      const settings::Trouble& told = settings::trouble();
+      EXPECT_EQ(told.kind, settings::Trouble::Kind::written_again);
+      EXPECT_EQ(told.file, use.name);
+      EXPECT_GE(told.count, values.size());
+      EXPECT_THAT(errors, ElementsAre(HasSubstr("no longer the file that the game opened")));
+      use.put("after", "it was written again");
+      use.close();
+      use.open(folder.path());
+      for (const auto& [key, value] : values) ASSERT_EQ(use.get(key), value) << key;
+      EXPECT_EQ(use.get("after"), "it was written again");
+      EXPECT_EQ(use.get("only in the copy"),
+                taken.keeps_the_copys_rows ? std::optional<std::string>{"kept"} : std::nullopt);
+      use.close();
+    }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ Session::Session(Options options, std::ostream& output)
   log::set_verbose(true);
   log::set_sink([this](log::Level level, std::string_view line) {
     print(level == log::Level::debug ? "log" : "error", line);
+    // As the game's own errors reach the terminal: at once, should the process be killed next.
+    if (level != log::Level::debug) output_.flush();
     if (level == log::Level::fault && fault_.empty()) fault_ = line;
   });
   local_clock::replace([this] {

@@ -116,6 +116,7 @@ void open(const std::filesystem::path& folder) {
 }
 
 void commit() {
+  if (const auto problem = keep_in_place(store.file, store.folder, file_name, store.values)) complain(*problem);
   if (!store.file || (store.unwritten.empty() && !store.wants_sync)) return;
   if (!store.wants_sync && store.frames_until_retry-- > 0) return;
   try {

@@ -44,6 +44,9 @@ struct Trouble {
     /// The file is damaged and cannot be mended now, for `why`: play goes on with the `count` rows that could be read,
     /// and the next start tries again.
     not_mended,
+    /// The file was deleted or replaced while the game played, and the `count` rows that the game holds are written
+    /// again into the one now in its place.
+    written_again,
   };
   enum class Why {
     none,
@@ -55,6 +58,8 @@ struct Trouble {
     no_folder,
     /// Another copy of the game is using the file.
     another_copy,
+    /// The file is there, but cannot be read either, so play starts from nothing.
+    unreadable,
     cannot_write,
   };
   Kind kind = Kind::none;
@@ -63,6 +68,8 @@ struct Trouble {
   std::filesystem::path folder;
   std::string file;
   std::string aside;
+  /// The name in the folder of what stands in the way, when it is not `file` itself but, say, a mending's fresh file.
+  std::string in_the_way;
   size_t count = 0;
   /// Rises with each episode: a store found damaged, or saving that fails, at the start or after it had worked.
   int episode = 0;

@@ -23,6 +23,8 @@ using Why = Trouble::Why;
 constexpr int patience_ms = 2000;
 /// How long to wait for a second copy that is checking or mending the store before going on without it.
 constexpr auto mending_patience = std::chrono::seconds{20};
+/// How often a store looks whether its file is still in place, in frames.
+constexpr int frames_between_looks = 60;
 /// Marks a fresh file whose every row went in; one without it was cut short before it was whole.
 constexpr int whole_mark = 0x5ca77ed;
 
@@ -47,6 +49,8 @@ struct WholeReads {
 struct WatchedFile {
   sqlite3_file base;
   bool is_database;
+  /// Which SQLite keeps until the file closes.
+  const char* name;
   sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -59,10 +63,12 @@ int watched_read(sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offs
   const int result = real->pMethods->xRead(real, bytes, amount, offset);
   if (result != SQLITE_IOERR_SHORT_READ || wholeness_checks == 0 || !reinterpret_cast<WatchedFile*>(file)->is_database)
     return result;
-  // An empty file is a new one, whose header SQLite reads as zeros.
+  // An empty file is a new one, whose header SQLite reads as zeros. SQLite gives a file of one byte as empty too.
   sqlite3_int64 size = 0;
   real->pMethods->xFileSize(real, &size);
-  if (size == 0) return result;
+  const char* name = reinterpret_cast<WatchedFile*>(file)->name;
+  struct stat status {};
+  if (size == 0 && (!name || stat(name, &status) != 0 || status.st_size == 0)) return result;
   ++cuts_seen;
   return SQLITE_IOERR_CORRUPTFS;
 }
@@ -112,6 +118,7 @@ const sqlite3_io_methods watched_methods{
 int watched_open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* flags_out) {
   auto* watched = reinterpret_cast<WatchedFile*>(file);
   watched->is_database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+  watched->name = name;
   const int result = system_vfs->xOpen(system_vfs, name, watched->real(), flags, flags_out);
   watched->base.pMethods = watched->real()->pMethods ? &watched_methods : nullptr;
   return result;
@@ -156,6 +163,7 @@ Why why_of(const fs::path& path, int result, int system_error) {
     return Why::disk_full;
   if (!fs::is_directory(folder, ignored)) return Why::no_folder;
   if (access(folder.c_str(), W_OK) != 0) return Why::read_only_folder;
+  if (fs::exists(path, ignored) && access(path.c_str(), R_OK) != 0) return Why::unreadable;
   if (fs::exists(path, ignored) && access(path.c_str(), W_OK) != 0) return Why::read_only_file;
   if ((result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED) return Why::another_copy;
   return Why::cannot_write;
@@ -173,7 +181,12 @@ fs::path with_ending(const fs::path& path, std::string_view ending) { return pat
 void check_step(const fs::path& path, std::string_view step, int system_error) {
   if (system_error == 0) return;
   throw SettingsError{fmt::format("{}: cannot {}: {}", path.string(), step, std::strerror(system_error)), true,
-                      why_of(path, SQLITE_CANTOPEN, system_error)};
+                      why_of(path, SQLITE_CANTOPEN, system_error), path};
+}
+
+/// Removes the file if it is there.
+void remove_step(const fs::path& path, std::string_view step) {
+  check_step(path, step, unlink(path.c_str()) != 0 && errno != ENOENT ? errno : 0);
 }
 
 /// So that a rename or a new file in it survives a power cut.
@@ -185,16 +198,39 @@ void sync_folder(const fs::path& folder) {
   check_step(folder, "sync the folder", failed);
 }
 
-bool same_file(const fs::path& one, const fs::path& other) {
-  struct stat first {
-  }, second{};
-  return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
+/// What tells a file from another that takes its name later, and from itself once written to.
+struct Identity {
+  int64_t device = 0, inode = 0, size = 0, modified = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> identity_of(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  constexpr int64_t nanoseconds = 1'000'000'000;
+  return Identity{static_cast<int64_t>(status.st_dev), static_cast<int64_t>(status.st_ino), status.st_size,
+                  status.st_mtim.tv_sec * nanoseconds + status.st_mtim.tv_nsec};
 }
 
-void remove_with_journal(const fs::path& path) {
+bool same_file(const fs::path& one, const fs::path& other) {
+  const std::optional<Identity> first = identity_of(one), second = identity_of(other);
+  return first && second && first->device == second->device && first->inode == second->inode;
+}
+
+/// The names that a damaged file and its log are kept under, in turn: `.damaged`, `.damaged-2` and on, up to the first
+/// that is free. Answers the name that `accept` takes, or else that free one.
+template <class Accept>
+fs::path aside_name(const fs::path& path, Accept accept) {
   std::error_code ignored;
-  for (const std::string_view ending : {"", "-journal"}) fs::remove(with_ending(path, ending), ignored);
+  fs::path aside = with_ending(path, ".damaged");
+  for (int n = 2; fs::exists(aside, ignored) && !accept(aside); ++n)
+    aside = fmt::format("{}.damaged-{}", path.string(), n);
+  return aside;
+}
+
+/// Files only: a folder of that name is not the game's to remove.
+void remove_with_journal(const fs::path& path) {
+  for (const std::string_view ending : {"", "-journal"}) unlink(with_ending(path, ending).c_str());
 }
 
 }  // namespace
@@ -220,10 +256,31 @@ std::optional<SettingsError> open_store(std::optional<SettingsFile>& file, const
     log::error("{} cannot be saved: {}", name, problem.what());
     told.kind = Trouble::Kind::not_mended;
     told.why = problem.why;
+    if (problem.in_the_way.filename() != name) told.in_the_way = problem.in_the_way.filename().string();
     told.count = values.size();
     report(told);
     return std::nullopt;
   }
+}
+
+std::optional<SettingsError> keep_in_place(std::optional<SettingsFile>& file, const fs::path& folder,
+                                           std::string_view name, Values& held) {
+  if (!file || !file->is_due_a_look() || file->is_in_place()) return std::nullopt;
+  log::error("{} is no longer the file that the game opened; the {} values that the game holds are written again",
+             (folder / name).string(), held.size());
+  file->let_go();
+  file.reset();
+  Values found;
+  if (std::optional<SettingsError> problem = open_store(file, folder, name, found)) return problem;
+  for (auto& [key, value] : found) held.try_emplace(key, std::move(value));
+  if (!file) return std::nullopt;  // told as damaged, and not mended now
+  try {
+    file->write(held);
+  } catch (const SettingsError& problem) {
+    return problem;
+  }
+  report({.kind = Trouble::Kind::written_again, .folder = folder, .file = std::string{name}, .count = held.size()});
+  return std::nullopt;
 }
 
 // ---- The lock ------------------------------------------------------------------------------------------------------
@@ -273,39 +330,44 @@ SettingsFile::SettingsFile(fs::path path, Values& values) : path_(std::move(path
     }
   } const share{lock_, alone};
 
-  if (alone && fs::exists(mending_path(), ignored)) {
-    if (const std::optional<size_t> carried = rows_of_a_whole_mending()) {
-      try {
-        set_aside_ = SetAside{swap_in(), *carried};
-        log::error(
-            "{} was being mended when the game stopped; the mending is finished, and the damaged file is kept as {}",
-            path_.string(), set_aside_->aside.string());
-      } catch (const SettingsError& problem) {
-        // The damaged file is still in its place, and is read and mended again below.
-        log::error("{}", problem.what());
-      }
-    } else {
-      remove_with_journal(mending_path());
+  if (alone) {
+    try {
+      tidy_after_a_cut();
+    } catch (const SettingsError&) {
+      // The log that could not be taken away is another file's, and is left out of what is read.
+      values = read_only(path_, false);
+      throw;
     }
   }
   try {
     values = open_for_writing();
-  } catch (const SettingsError& damage) {
-    if (!damage.is_damage) throw;
+  } catch (const SettingsError& problem) {
     database_.reset();
+    if (!problem.is_damage) {
+      // What cannot be written may still be damaged, which is told, and then why it cannot be mended now.
+      const std::optional<SettingsError> damage = damage_seen_reading();
+      if (!damage) throw;
+      values = read_only(path_);
+      throw SettingsError{fmt::format("{}, and it cannot be mended now: {}", damage->what(), problem.what()), true,
+                          problem.why, problem.in_the_way};
+    }
     values = read_only(path_);
     if (!alone) {
-      throw SettingsError{fmt::format("{}, and another copy of the game is using it", damage.what()), true,
+      throw SettingsError{fmt::format("{}, and another copy of the game is using it", problem.what()), true,
                           Why::another_copy};
+    }
+    // A file that the game may not write is left as it is.
+    if (access(path_.c_str(), W_OK) != 0) {
+      throw SettingsError{fmt::format("{}, and it cannot be mended now: it is read-only", problem.what()), true,
+                          why_of(path_, SQLITE_READONLY, errno), path_};
     }
     try {
       mend(values);
-    } catch (const SettingsError& problem) {
-      throw SettingsError{fmt::format("{}, and it cannot be mended now: {}", damage.what(), problem.what()), true,
-                          problem.why};
+    } catch (const SettingsError& failure) {
+      throw SettingsError{fmt::format("{}, and it cannot be mended now: {}", problem.what(), failure.what()), true,
+                          failure.why, failure.in_the_way};
     }
-    log::error("{}; it is kept as {}, and the {} values that could still be read are in a fresh file", damage.what(),
-               set_aside_->aside.string(), values.size());
+    why_mended_ = problem.what();
     open_for_writing();
   }
 }
@@ -341,16 +403,25 @@ Values SettingsFile::open_for_writing() {
   run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   Values values = read();
   prove_writable();
+  // A store that an older version mended bears the mark without the table of what it mends, and was told of then.
+  if (number_of("PRAGMA user_version") == whole_mark &&
+      number_of("SELECT count(*) FROM sqlite_schema WHERE name = 'mends'"))
+    tell_of_a_mending(values.size());
   sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   // A commit to the write-ahead log survives a kill without waiting for the disk.
   run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   if (sqlite3_db_readonly(database_.get(), "main")) check(SQLITE_READONLY);
+  if (const std::optional<Identity> opened = identity_of(path_)) {
+    device_ = static_cast<dev_t>(opened->device);
+    inode_ = static_cast<ino_t>(opened->inode);
+    is_in_place();  // notes its log
+  }
   return values;
 }
 
-Values SettingsFile::read_only(const fs::path& path) {
+Values SettingsFile::read_only(const fs::path& path, bool with_its_log) {
   const WholeReads whole;
-  for (const char* manner : {"?mode=ro", "?immutable=1"}) {
+  for (const char* manner : {with_its_log ? "?mode=ro" : "?immutable=1", "?immutable=1"}) {
     try {
       if (Values values = connected(path, manner).read_what_reads(); !values.empty()) return values;
     } catch (const SettingsError&) {
@@ -358,6 +429,22 @@ Values SettingsFile::read_only(const fs::path& path) {
     }
   }
   return {};
+}
+
+std::optional<SettingsError> SettingsFile::damage_seen_reading() const {
+  const WholeReads whole;
+  std::error_code ignored;
+  if (!fs::is_regular_file(path_, ignored) || fs::file_size(path_, ignored) == 0) return std::nullopt;
+  // Without its log, when the log's index cannot be made: the log's commits are checked as they are read.
+  for (const char* manner : {"?mode=ro", "?immutable=1"}) {
+    try {
+      connected(path_, manner).prove_sound();
+      return std::nullopt;
+    } catch (const SettingsError& problem) {
+      if (problem.is_damage) return problem;
+    }
+  }
+  return std::nullopt;
 }
 
 void SettingsFile::prove_sound() {
@@ -433,7 +520,13 @@ void SettingsFile::read_into(Values& values, const char* sql) {
 
 void SettingsFile::mend(const Values& readable) {
   make_whole(readable);
-  set_aside_ = SetAside{swap_in(), readable.size()};
+  try {
+    swap_in();
+  } catch (const SettingsError&) {
+    // Still there when it could not take the damaged file's place.
+    remove_with_journal(mending_path());
+    throw;
+  }
 }
 
 void SettingsFile::make_whole(const Values& rows) {
@@ -441,11 +534,18 @@ void SettingsFile::make_whole(const Values& rows) {
   remove_with_journal(fresh);
   try {
     SettingsFile made = connected(fresh);
-    // Every row, and the mark that it is whole, in one commit that is on the disk when it returns.
+    // Every row, the file that it mends and the mark that it is whole, in one commit that is on the disk when it
+    // returns.
     made.run(
         "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN IMMEDIATE;"
-        "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "CREATE TABLE mends (device, inode, size, modified)");
     made.insert(rows);
+    if (const std::optional<Identity> damaged = identity_of(path_)) {
+      made.run(fmt::format("INSERT INTO mends VALUES ({}, {}, {}, {})", damaged->device, damaged->inode, damaged->size,
+                           damaged->modified)
+                   .c_str());
+    }
     made.run(fmt::format("PRAGMA user_version = {}; COMMIT", whole_mark).c_str());
     made.database_.reset();
     sync_folder(fresh.parent_path());
@@ -456,43 +556,122 @@ void SettingsFile::make_whole(const Values& rows) {
   }
 }
 
-std::optional<size_t> SettingsFile::rows_of_a_whole_mending() const {
+void SettingsFile::tidy_after_a_cut() {
+  std::error_code ignored;
+  if (fs::exists(mending_path(), ignored)) {
+    if (const std::optional<size_t> carried = rows_of_a_whole_mending_of_this_file()) {
+      try {
+        swap_in();
+        why_mended_ = fmt::format("{} was being mended when the game stopped", path_.string());
+      } catch (const SettingsError& problem) {
+        // The damaged file is still in its place, and is read and mended again.
+        log::error("{}", problem.what());
+      }
+    } else {
+      // Cut short before it was whole, or made from a file that another has since replaced: what is in place stays,
+      // and no name of a damaged file is left on it.
+      remove_with_journal(mending_path());
+      if (const fs::path aside = aside_name(path_, [&](const fs::path& name) { return same_file(name, path_); });
+          same_file(aside, path_)) {
+        fs::remove(aside, ignored);
+      }
+    }
+  }
+  remove_a_log_set_aside();
+}
+
+std::optional<size_t> SettingsFile::rows_of_a_whole_mending_of_this_file() const {
   const WholeReads whole;
+  const std::optional<Identity> in_place = identity_of(path_);
   try {
     SettingsFile made = connected(mending_path(), "?mode=ro");
     made.prove_sound();
     sqlite3_stmt* row = nullptr;
-    made.check(sqlite3_prepare_v2(made.database_.get(),
-                                  "SELECT (SELECT user_version FROM pragma_user_version), count(*) FROM settings", -1,
-                                  &row, nullptr));
+    made.check(
+        sqlite3_prepare_v2(made.database_.get(),
+                           "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM settings),"
+                           " device, inode, size, modified FROM mends",
+                           -1, &row, nullptr));
     const Statement owned{row, sqlite3_finalize};
     if (sqlite3_step(row) != SQLITE_ROW || sqlite3_column_int(row, 0) != whole_mark) return std::nullopt;
+    const Identity made_from{sqlite3_column_int64(row, 2), sqlite3_column_int64(row, 3), sqlite3_column_int64(row, 4),
+                             sqlite3_column_int64(row, 5)};
+    if (!in_place || *in_place != made_from) return std::nullopt;
     return static_cast<size_t>(sqlite3_column_int64(row, 1));
   } catch (const SettingsError&) {
     return std::nullopt;
   }
 }
 
-fs::path SettingsFile::swap_in() {
+void SettingsFile::remove_a_log_set_aside() {
+  // A log that a damaged file, now set aside, shares with the file in its place would be read into it.
+  const fs::path log = with_ending(path_, "-wal");
+  const fs::path aside =
+      aside_name(path_, [&](const fs::path& name) { return same_file(with_ending(name, "-wal"), log); });
+  if (!same_file(with_ending(aside, "-wal"), log)) return;
+  remove_step(log, "remove the log of the damaged file");
+  remove_step(with_ending(path_, "-shm"), "remove the index of the damaged file's log");
+}
+
+void SettingsFile::swap_in() {
   database_.reset();
   const fs::path fresh = mending_path();
   std::error_code problem;
-  // The damaged file keeps its place while it gets a second name, which a mending cut short has already given it.
-  fs::path aside = with_ending(path_, ".damaged");
-  for (int n = 2; fs::exists(aside, problem) && !same_file(aside, path_); ++n)
-    aside = fmt::format("{}.damaged-{}", path_.string(), n);
-  if (fs::exists(path_, problem)) {
-    if (!fs::exists(aside, problem)) check_step(path_, "keep it aside", link(path_.c_str(), aside.c_str()) ? errno : 0);
-    const fs::path log = with_ending(path_, "-wal"), aside_log = with_ending(aside, "-wal");
-    if (fs::exists(log, problem) && !fs::exists(aside_log, problem))
-      check_step(path_, "keep its log aside", link(log.c_str(), aside_log.c_str()) ? errno : 0);
-    sync_folder(path_.parent_path());
+  // The damaged file and its log keep their place while they get a second name, which a mending cut short may have
+  // given them already. Names given here are taken back should the fresh file not take its place.
+  const fs::path aside = aside_name(path_, [&](const fs::path& name) { return same_file(name, path_); });
+  const fs::path log = with_ending(path_, "-wal"), aside_log = with_ending(aside, "-wal");
+  std::vector<fs::path> given;
+  try {
+    if (fs::exists(path_, problem)) {
+      if (!fs::exists(aside, problem)) {
+        check_step(path_, "keep it aside", link(path_.c_str(), aside.c_str()) ? errno : 0);
+        given.push_back(aside);
+      }
+      if (fs::exists(log, problem) && !fs::exists(aside_log, problem)) {
+        check_step(path_, "keep its log aside", link(log.c_str(), aside_log.c_str()) ? errno : 0);
+        given.push_back(aside_log);
+      }
+      sync_folder(path_.parent_path());
+    }
+    check_step(path_, "put the mended file in its place", rename(fresh.c_str(), path_.c_str()) ? errno : 0);
+  } catch (const SettingsError&) {
+    for (const fs::path& name : given) fs::remove(name, problem);
+    throw;
   }
-  // Its log would be read into the fresh file.
-  for (const std::string_view companion : {"-wal", "-shm"}) fs::remove(with_ending(path_, companion), problem);
-  check_step(path_, "put the mended file in its place", rename(fresh.c_str(), path_.c_str()) ? errno : 0);
+  // Only now that the damaged file has left its place may its log go.
+  remove_a_log_set_aside();
   sync_folder(path_.parent_path());
-  return aside;
+}
+
+int64_t SettingsFile::number_of(const char* sql) {
+  sqlite3_stmt* row = nullptr;
+  check(sqlite3_prepare_v2(database_.get(), sql, -1, &row, nullptr));
+  const Statement owned{row, sqlite3_finalize};
+  const int result = sqlite3_step(row);
+  check(result == SQLITE_ROW ? SQLITE_OK : result);
+  return sqlite3_column_int64(row, 0);
+}
+
+void SettingsFile::tell_of_a_mending(size_t carried) {
+  std::optional<Identity> made_from;
+  sqlite3_stmt* row = nullptr;
+  check(sqlite3_prepare_v2(database_.get(), "SELECT device, inode FROM mends", -1, &row, nullptr));
+  {
+    const Statement owned{row, sqlite3_finalize};
+    if (sqlite3_step(row) == SQLITE_ROW)
+      made_from = Identity{sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1)};
+  }
+  const fs::path aside = aside_name(path_, [&](const fs::path& name) {
+    const std::optional<Identity> found = identity_of(name);
+    return made_from && found && found->device == made_from->device && found->inode == made_from->inode;
+  });
+  set_aside_ = SetAside{aside, carried};
+  // Told before the mark goes, so that a kill in between has it told again rather than never.
+  log::error("{}; it is kept as {}, and the {} values that could still be read are in a fresh file",
+             why_mended_.empty() ? fmt::format("{} was mended when the game stopped", path_.string()) : why_mended_,
+             aside.string(), carried);
+  run("BEGIN IMMEDIATE; DROP TABLE mends; PRAGMA user_version = 0; COMMIT");
 }
 
 // ---- Writing -------------------------------------------------------------------------------------------------------
@@ -523,6 +702,36 @@ void SettingsFile::write(const Values& changes) {
 
 void SettingsFile::sync() { run("PRAGMA wal_checkpoint(PASSIVE)"); }
 
+bool SettingsFile::is_in_place() {
+  struct stat status {};
+  if (stat(path_.c_str(), &status) != 0 || status.st_dev != device_ || status.st_ino != inode_) return false;
+  // While the file is its own, so is the log beside it.
+  if (stat(with_ending(path_, "-wal").c_str(), &status) == 0) {
+    log_device_ = status.st_dev;
+    log_inode_ = status.st_ino;
+  }
+  return true;
+}
+
+bool SettingsFile::is_due_a_look() {
+  if (--frames_until_look_ > 0) return false;
+  frames_until_look_ = frames_between_looks;
+  return true;
+}
+
+void SettingsFile::let_go() {
+  // Closing would fold the log into the file it belongs to, and then remove the log and its index by name.
+  if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  database_.reset();
+  // Its own log, left behind by name, would be read into whatever file takes that name next.
+  struct stat status {};
+  const fs::path log = with_ending(path_, "-wal");
+  if (log_inode_ != 0 && stat(log.c_str(), &status) == 0 && status.st_dev == log_device_ &&
+      status.st_ino == log_inode_) {
+    for (const fs::path& companion : {log, with_ending(path_, "-shm")}) unlink(companion.c_str());
+  }
+}
+
 void SettingsFile::run(const char* sql) { check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
 
 void SettingsFile::check(int result) const {
@@ -537,7 +746,7 @@ void SettingsFile::check(int result) const {
   const int reported = database_ ? sqlite3_system_errno(database_.get()) : 0;
   const std::string what = is_cut ? "the file is cut short" : sqlite3_errstr(result);
   throw SettingsError{fmt::format("{}: {}", path_.string(), what), is_damage,
-                      why_of(path_, result, reported != 0 ? reported : system_error)};
+                      why_of(path_, result, reported != 0 ? reported : system_error), path_};
 }
 
 }  // namespace engine::settings

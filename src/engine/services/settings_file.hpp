@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include <sys/types.h>
+
 #include "engine/services/settings.hpp"
 
 struct sqlite3;
@@ -14,12 +16,15 @@ namespace engine::settings {
 using Values = std::map<std::string, Value, std::less<>>;
 
 struct SettingsError : std::runtime_error {
-  SettingsError(const std::string& what, bool damaged, Trouble::Why why = Trouble::Why::cannot_write)
-      : std::runtime_error(what), is_damage(damaged), why(why) {}
+  SettingsError(const std::string& what, bool damaged, Trouble::Why why = Trouble::Why::cannot_write,
+                std::filesystem::path in_the_way = {})
+      : std::runtime_error(what), is_damage(damaged), why(why), in_the_way(std::move(in_the_way)) {}
   /// The file is damaged; with `why`, that it could not be mended now.
   bool is_damage;
   /// What keeps the file from being written or mended.
   Trouble::Why why;
+  /// The file that `why` is about, when it is known.
+  std::filesystem::path in_the_way;
 };
 
 /// Adds an episode for the game to tell the player.
@@ -30,6 +35,11 @@ class SettingsFile;
 /// that could not be mended. Answers why a file that cannot be written cannot, once its rows have been read.
 std::optional<SettingsError> open_store(std::optional<SettingsFile>& file, const std::filesystem::path& folder,
                                         std::string_view name, Values& values);
+/// Once the store's file is no longer the one that was opened, deleted or replaced, lets it go and writes every value
+/// in `held` into the file now in place, or a fresh one; rows of that file that `held` lacks are added to `held`.
+/// Reports that, and answers as `open_store` does. Called once a frame, it looks at the folder every second or so.
+std::optional<SettingsError> keep_in_place(std::optional<SettingsFile>& file, const std::filesystem::path& folder,
+                                           std::string_view name, Values& held);
 
 /// A hold on a store that every copy of the game takes while the store is open: alone to check and mend it, shared
 /// while playing. It is released when the process ends, however it ends.
@@ -66,17 +76,25 @@ class SettingsFile {
   /// Opens or creates it for writing and reads it into `values`. A file that fails SQLite's own check, or that refuses
   /// the write the game makes, is mended: a fresh file that holds every row that can still be read is made whole beside
   /// it, the damaged one is kept aside, and the fresh one takes its place. Until then the damaged file stays as it was.
-  /// When that cannot be done now, it throws a damage with the reason, and `values` holds the rows that were read.
-  /// A mending cut short by a kill is finished at the next start.
+  /// When that cannot be done now, or the file is read-only, it throws a damage with the reason, and `values` holds the
+  /// rows that were read. A mending cut short by a kill is finished at the next start, but only over the very file that
+  /// it was made from, and is told then if it was not before.
   SettingsFile(std::filesystem::path path, Values& values);
-  /// Every row that can be read whole, of a file that cannot be written or is damaged.
-  static Values read_only(const std::filesystem::path& path);
+  /// Every row that can be read whole, of a file that cannot be written or is damaged; of the file alone, or with
+  /// the commits in its log.
+  static Values read_only(const std::filesystem::path& path, bool with_its_log = true);
 
   /// All or nothing. Other keys, which a second copy of the game may have written, are left alone.
   void write(const Values& changes);
   void sync();
   /// Empty when the file was sound.
   const std::optional<SetAside>& set_aside() const { return set_aside_; }
+  /// Answers whether the file at its path is still the one that it opened.
+  bool is_in_place();
+  /// True once in so many calls, one a frame.
+  bool is_due_a_look();
+  /// Closes it without touching the files that now bear its names, which may be another store's.
+  void let_go();
 
  private:
   SettingsFile() = default;
@@ -86,6 +104,10 @@ class SettingsFile {
   std::filesystem::path mending_path() const;
   void connect(const std::string& name, int flags);
   Values open_for_writing();
+  /// The damage that a check without writing finds, if any.
+  std::optional<SettingsError> damage_seen_reading() const;
+  /// The first column of the first row.
+  int64_t number_of(const char* sql);
   void prove_sound();
   void prove_writable();
   void insert(const Values& changes);
@@ -93,15 +115,27 @@ class SettingsFile {
   Values read_what_reads();
   void read_into(Values& values, const char* sql);
   void mend(const Values& readable);
-  std::optional<size_t> rows_of_a_whole_mending() const;
+  void tidy_after_a_cut();
+  std::optional<size_t> rows_of_a_whole_mending_of_this_file() const;
+  void remove_a_log_set_aside();
   void make_whole(const Values& rows);
-  std::filesystem::path swap_in();
+  void swap_in();
+  void tell_of_a_mending(size_t carried);
   void run(const char* sql);
   void check(int result) const;
 
   std::filesystem::path path_;
   std::shared_ptr<sqlite3> database_;
   std::optional<SetAside> set_aside_;
+  /// Why it was mended, for the line that the log is told.
+  std::string why_mended_;
+  /// Of the file as it was opened.
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  /// Of its log, as last seen beside it; no inode is 0.
+  dev_t log_device_ = 0;
+  ino_t log_inode_ = 0;
+  int frames_until_look_ = 0;
   StoreLock lock_;
 };
 

@@ -12,12 +12,23 @@ struct Shelf {
   /// Once a start: a shelf that cannot be opened or mended is read, and its documents stay in memory.
   bool is_opened = false;
   settings::Values documents;
+  bool is_failing = false;
 } current;
+
+/// Tells the player once, until a write works again, as the settings do.
+void complain(const settings::SettingsError& problem) {
+  log::error("the shelf cannot be used: {}", problem.what());
+  if (std::exchange(current.is_failing, true)) return;
+  settings::report({.kind = settings::Trouble::Kind::not_saved,
+                    .why = problem.why,
+                    .folder = current.folder,
+                    .file = std::string{file_name}});
+}
 
 void open_file() {
   current.is_opened = true;
   if (const auto problem = settings::open_store(current.file, current.folder, file_name, current.documents))
-    log::error("the shelf cannot be used: {}", problem->what());
+    complain(*problem);
 }
 
 /// Answers whether `use` could be run on the file, or there is none to run it on.
@@ -28,9 +39,10 @@ bool with_file(Use use) {
   if (!current.file) return false;
   try {
     use(*current.file);
+    current.is_failing = false;
     return true;
   } catch (const settings::SettingsError& problem) {
-    log::error("the shelf cannot be used: {}", problem.what());
+    complain(problem);
     return false;
   }
 }
@@ -63,6 +75,11 @@ bool put(const std::string& name, std::string text) {
   });
   if (is_kept) current.documents[name] = std::move(text);
   return is_kept;
+}
+
+void watch() {
+  if (const auto problem = settings::keep_in_place(current.file, current.folder, file_name, current.documents))
+    complain(*problem);
 }
 
 void open(std::filesystem::path folder) { current = {std::move(folder)}; }

@@ -11,9 +11,11 @@ namespace engine {
 struct XmlTag {
   std::string name;
   std::map<std::string, std::string, std::less<>> attributes;
-  /// The element as it stands in the document: the very text of an empty one, a faithful copy of one with only text
-  /// in it, and nothing for one with elements in it.
-  std::string text;
+  /// Where the element stands in the text that was read, from its opening bracket to just past its end, so that
+  /// `text.substr(from, to - from)` is the element byte for byte, whatever it holds. Both are 0 when that is unknown.
+  size_t from = 0, to = 0;
+  /// The place in the list of the element that this one lies in; none for the root.
+  std::optional<size_t> parent;
 
   std::optional<std::string_view> attribute(std::string_view key) const;
 };

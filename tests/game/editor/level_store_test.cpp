@@ -71,6 +71,11 @@ TEST_F(LevelStore, AFaultyPieceCostsOnlyItselfInTheEditorWhichSaysSoAndKeepsItsT
       "<el name='Up2&amp;' xx='60' yy='-4' rotz='0' />",
       "<el name='Up2' xx='60' yy='-4' />",
       "<el  rotz=\"0\" name='Later' xx='6&gt;0' yy='-4'/>",
+      // Whatever a faulty element holds is its own, and is kept with it as it stands.
+      "<el name='Zzz9' xx='50' yy='0' rotz='0'><part n='1'/></el>",
+      "<el name='Zzz9' xx='50' yy='0' rotz='0'>it's &apos;kept&apos;, \"quotes\" &amp; all</el>",
+      "<el name='Zzz9' xx='50' yy='0' rotz='0'><el name='Up1' xx='50' yy='-4' rotz='0' /></el>",
+      "<el name='Zzz9' xx='5' yy='0' rotz='0'><!-- </el> --><![CDATA[<el name='Up1'>]]><?mark ?><a b='>'/></el>",
   };
   LevelParser& store = open_store();
   const auto edit = [&](const std::string& pieces) {

@@ -59,7 +59,12 @@ TEST(LevelXml, WhateverIsReadOfADamagedLevelIsSound) {
     }
     const Document document = read(text).value_or(Document{});
     ASSERT_EQ(document.theme, valid_theme(document.theme)) << text;
-    for (const XmlTag& element : document.elements) {
+    for (const Element& element : document.elements) {
+      // An element's text is the element alone, whole.
+      if (!element.text.empty()) {
+        const std::optional<std::vector<XmlTag>> alone = read_xml_tags(element.text);
+        ASSERT_TRUE(alone && alone->front().name == "el") << text;
+      }
       const Piece piece = read_piece(element).value_or(Piece{});
       ASSERT_TRUE(std::isfinite(piece.position.x) && std::isfinite(piece.position.y) && std::isfinite(piece.angle))
           << text;

@@ -22,6 +22,10 @@ TEST(ProgressNotice, SaysWhatHappenedToWhichStoreInPlainWords) {
                              .aside = kind == Kind::set_aside ? file + ".damaged" : "",
                              .count = count};
   };
+  const auto in_the_way = [](settings::Trouble told, const std::string& name) {
+    told.in_the_way = name;
+    return told;
+  };
   const std::vector<std::tuple<settings::Trouble, std::string, std::string>> cases{
       {trouble(Kind::not_saved, Why::read_only_folder, "settings.db"), "Cannot save",
        "Your progress cannot be saved in /home/ann/.local/share/skarvo: the folder is read-only."},
@@ -41,6 +45,17 @@ TEST(ProgressNotice, SaysWhatHappenedToWhichStoreInPlainWords) {
       {trouble(Kind::not_mended, Why::disk_full, "settings.db", 1972), "Damaged file not mended",
        "Your saved progress in /home/ann/.local/share/skarvo is damaged and cannot be mended now: the disk is full. "
        "Play goes on with the 1972 entries read, but nothing is saved; the next start tries again."},
+      {trouble(Kind::not_saved, Why::unreadable, "settings.db"), "Cannot save",
+       "Your progress cannot be saved in /home/ann/.local/share/skarvo: settings.db cannot be read, so play starts "
+       "from nothing."},
+      {in_the_way(trouble(Kind::not_mended, Why::a_folder, "settings.db", 12), "settings.db.mending"),
+       "Damaged file not mended",
+       "Your saved progress in /home/ann/.local/share/skarvo is damaged and cannot be mended now: settings.db.mending "
+       "is a folder, not a file. Play goes on with the 12 entries read, but nothing is saved; the next start tries "
+       "again."},
+      {trouble(Kind::written_again, Why::none, "shelf.db", 2), "File written again",
+       "The file of your published levels in /home/ann/.local/share/skarvo was deleted or replaced while you played. "
+       "The 2 levels that the game holds are saved there again."},
       {trouble(Kind::not_mended, Why::another_copy, "shelf.db", 1), "Damaged file not mended",
        "The file of your published levels in /home/ann/.local/share/skarvo is damaged and cannot be mended now: "
        "another copy of the game is using it. Play goes on with the 1 level read, but none can be published; the next "

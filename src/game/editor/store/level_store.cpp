@@ -19,7 +19,7 @@ constexpr float notice_time = 2.5f;
 std::string creator_name() { return settings::get_string(PlayerPrefManager::Last_UserName); }
 
 /// The piece, or nothing when the element cannot be read.
-Ref<Object> rebuild(const XmlTag& element) {
+Ref<Object> rebuild(const level_xml::Element& element) {
   const std::optional<level_xml::Piece> piece = level_xml::read_piece(element);
   const Asset<Template> source = piece ? level_xml::piece_template(piece->name) : nullptr;
   if (!source) return {};

@@ -15,7 +15,7 @@ class LevelParser final : public Behaviour {
   static inline Ref<LevelParser> mee;
   /// The codes of the level last saved or published, and of the one last loaded.
   static inline std::string _FileName, levelpath;
-  static inline std::vector<XmlTag> allnodes;
+  static inline std::vector<level_xml::Element> allnodes;
   /// The elements of the level in the editor that could not be read, each with the piece that comes before it: saves
   /// write them back as they stood, in their place.
   static inline std::vector<std::pair<Ref<Object>, std::string>> unread_pieces;

@@ -22,8 +22,8 @@ std::string angle_text(float degrees) {
 std::string write(int theme, int length_class, const std::vector<Piece>& pieces) {
   std::string text = fmt::format("<levels skyno='{}_{}'>", valid_theme(theme), valid_length_class(length_class));
   for (const Piece& piece : pieces) {
-    if (!piece.unread.empty()) {
-      text += piece.unread;
+    if (piece.unread) {
+      text += *piece.unread;
       continue;
     }
     text += fmt::format("<el name='{}' xx='{}' yy='{}' rotz='{}' />", piece.name, to_text(piece.position.x),
@@ -41,8 +41,18 @@ std::optional<Document> read(std::string_view text) {
   const std::optional theme = parse<int>(entry(header, 0)), length_class = parse<int>(entry(header, 1));
   if (!theme || !length_class) return {};
 
-  std::erase_if(*tags, [](const XmlTag& tag) { return tag.name != "el"; });
-  return Document{valid_theme(*theme), valid_length_class(*length_class), *std::move(tags)};
+  Document document{valid_theme(*theme), valid_length_class(*length_class)};
+  // Whether each element is a piece or lies in one; a parent comes before its children.
+  std::vector<bool> of_a_piece(tags->size());
+  for (size_t index = 0; index < tags->size(); ++index) {
+    XmlTag& tag = (*tags)[index];
+    const bool is_inside = tag.parent && of_a_piece[*tag.parent];
+    of_a_piece[index] = is_inside || tag.name == "el";
+    if (is_inside || tag.name != "el") continue;
+    std::string as_it_stands{tag.to > tag.from ? text.substr(tag.from, tag.to - tag.from) : ""};
+    document.elements.push_back({std::move(tag), std::move(as_it_stands)});
+  }
+  return document;
 }
 
 std::optional<Piece> read_piece(const XmlTag& element) {

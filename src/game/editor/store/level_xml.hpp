@@ -22,14 +22,19 @@ struct Piece {
   Vec2 position;
   float angle = 0;
   /// An element that could not be read, which is written back as it stood in place of the rest.
-  std::string unread;
+  std::optional<std::string> unread;
+};
+
+/// A piece's element, and its text as it stands in the level, with whatever lies inside it.
+struct Element : XmlTag {
+  std::string text;
 };
 
 struct Document {
   int theme = 0;
   int length_class = 1;
-  /// Not looked into yet: a faulty one spoils only itself and those after it.
-  std::vector<XmlTag> elements;
+  /// Not looked into yet: a faulty one spoils only itself and those after it. Elements inside one are its own.
+  std::vector<Element> elements;
 };
 
 std::string write(int theme, int length_class, const std::vector<Piece>& pieces);

@@ -14,26 +14,34 @@ using Why = settings::Trouble::Why;
 
 /// How the player knows each store and what it holds.
 struct Store {
-  std::string_view subject, unsaved, one, many, unkept;
+  std::string_view subject, unsaved, one, many, unkept, unread;
 };
 
 const Store& store_of(const settings::Trouble& trouble) {
-  static const Store progress{"Your saved progress", "Your progress", "entry", "entries", "nothing is saved"};
-  static const Store levels{"The file of your published levels", "Your published levels", "level", "levels",
-                            "none can be published"};
+  static const Store progress{"Your saved progress", "Your progress",           "entry", "entries",
+                              "nothing is saved",    "play starts from nothing"};
+  static const Store levels{"The file of your published levels",
+                            "Your published levels",
+                            "level",
+                            "levels",
+                            "none can be published",
+                            "none of them is listed"};
   return trouble.file == shelf::file_name ? levels : progress;
 }
 
 std::string why(const settings::Trouble& trouble) {
+  const std::string& file = trouble.in_the_way.empty() ? trouble.file : trouble.in_the_way;
   switch (trouble.why) {
     case Why::read_only_folder:
       return "the folder is read-only";
     case Why::read_only_file:
-      return fmt::format("{} is read-only", trouble.file);
+      return fmt::format("{} is read-only", file);
+    case Why::unreadable:
+      return fmt::format("{} cannot be read, so {}", file, store_of(trouble).unread);
     case Why::disk_full:
       return "the disk is full";
     case Why::a_folder:
-      return fmt::format("{} is a folder, not a file", trouble.file);
+      return fmt::format("{} is a folder, not a file", file);
     case Why::no_folder:
       return "the folder cannot be made";
     case Why::another_copy:
@@ -42,7 +50,7 @@ std::string why(const settings::Trouble& trouble) {
     case Why::cannot_write:
       break;
   }
-  return fmt::format("{} cannot be written", trouble.file);
+  return fmt::format("{} cannot be written", file);
 }
 
 std::string counted(size_t count, const Store& store) {
@@ -57,6 +65,8 @@ std::string ProgressNotice::heading_of(const settings::Trouble& trouble) {
       return "Damaged file set aside";
     case Kind::not_mended:
       return "Damaged file not mended";
+    case Kind::written_again:
+      return "File written again";
     case Kind::none:
     case Kind::not_saved:
       break;
@@ -80,6 +90,10 @@ std::string ProgressNotice::words_of(const settings::Trouble& trouble) {
           "{} in {} is damaged and cannot be mended now: {}. Play goes on with the {} read, but {}; the "
           "next start tries again.",
           store.subject, folder, why(trouble), counted(trouble.count, store), store.unkept);
+    case Kind::written_again:
+      return fmt::format(
+          "{} in {} was deleted or replaced while you played. The {} that the game holds {} saved there again.",
+          store.subject, folder, counted(trouble.count, store), trouble.count == 1 ? "is" : "are");
     case Kind::none:
     case Kind::not_saved:
       break;
