@@ -1,4 +1,6 @@
 #include "engine/scene/markup.hpp"
+#include "game/garage/legacy/legacy_menu.hpp"
+#include "game/wiring/navigation.hpp"
 #include "support/game_test.hpp"
 
 namespace game {
@@ -12,6 +14,27 @@ TEST_F(ShippedResources, EverySceneStarts) {
     enter(scene);
     frames(10);
     EXPECT_THAT(take_faults(), IsEmpty());
+  }
+}
+
+// A start that moves or fades by name something that the scene lacks leaves in view what it should cover or take
+// away. Every scene runs its start, and so does each older set of screens, the classic one also after a won level.
+TEST_F(ShippedResources, EveryScreenHoldsWhatItsStartMovesAndFades) {
+  const auto run_start = [&](std::string_view what) {
+    wait(2.5f);
+    EXPECT_THAT(debug_lines, Not(Contains(HasSubstr("the screen has no")))) << what;
+    debug_lines.clear();
+  };
+  for (const std::string& scene : scenes::names()) {
+    enter(scene);
+    run_start(scene);
+  }
+  for (const auto& [set, after_a_win] : {std::pair{"Classic", false}, {"Classic", true}, {"Stunt Tour", false}}) {
+    enter("MENU_KORVANE");
+    Menu::islevelcomplete = after_a_win;
+    ScreenSetRouter::enter(set);
+    for (int i = 0; i < 600 && scenes::active_name() != "Menu"; ++i) frames(1);
+    run_start(set);
   }
 }
 

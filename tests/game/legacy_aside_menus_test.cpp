@@ -90,15 +90,20 @@ TEST_F(LegacyMenuPages, TheCodeFieldKeepsCapitalsDigitsAndSpacesOnly) {
   EXPECT_EQ(the<Downloadlvlbtn>().LevelNametext, "");
   tap_texture("Download");
   wait(1.5f);
+  const auto field = [] { return gui::items().front(); };
+  EXPECT_EQ(field().text, "TAP, THEN TYPE") << "a hint shows where to type";
+  EXPECT_LT(field().colour.a, 1);
   const float width = 1280, height = 720;
   tap(Vec2{width / 2.9f + 20, height - height / 4.2f - 10});
+  EXPECT_EQ(field().text, "|") << "a caret shows that it takes typing";
   input::feed::text("ab1C!23");
   frames(2);
   EXPECT_EQ(the<Downloadlvlbtn>().LevelNametext, "1C23") << "seven letters are taken, and the wrong ones dropped";
   input::feed::text("45678");
   frames(2);
   EXPECT_EQ(the<Downloadlvlbtn>().LevelNametext, "1C23456");
-  EXPECT_FALSE(gui::items().empty() || gui::items().front().boxed) << "drawn on its own slot";
+  EXPECT_EQ(field().text, "1C23456|");
+  EXPECT_FALSE(field().boxed) << "drawn on its own slot";
 }
 
 TEST_F(LegacyMenuPages, PagesThatAreAwayLieOffEveryScreen) {

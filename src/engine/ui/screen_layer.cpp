@@ -58,6 +58,7 @@ namespace gui {
 namespace {
 
 const Colour box_colour{0.08f, 0.1f, 0.15f, 0.9f};
+const Colour hint_colour = colours::white.with_alpha(0.5f);
 
 std::vector<Item> painted;
 /// Where the latest press began, unless a canvas took it.
@@ -91,12 +92,15 @@ bool button(const Rect& rect, std::string text, const TextStyle& style) {
   return was_tapped(rect);
 }
 
-std::string text_field(const Rect& rect, std::string text, int limit, const TextStyle& style, bool boxed) {
+std::string text_field(const Rect& rect, std::string text, int limit, const TextStyle& style, bool boxed,
+                       std::string_view hint) {
   const bool focused = was_pressed(rect);
   screen::state.wants_text_input |= focused;
   if (focused) text = after_typing(std::move(text), limit);
-  button(rect, focused ? text + "|" : text, style);
+  const bool hinted = !focused && text.empty() && !hint.empty();
+  button(rect, focused ? text + "|" : hinted ? std::string{hint} : text, style);
   painted.back().boxed = boxed;
+  if (hinted) painted.back().colour = hint_colour;
   return text;
 }
 

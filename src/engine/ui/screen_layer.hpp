@@ -59,9 +59,11 @@ void label(const Rect& rect, std::string text, const TextStyle& style = {}, Colo
 /// True in the frame in which a press that began on it is released on it.
 bool button(const Rect& rect, Asset<Picture> picture);
 bool button(const Rect& rect, std::string text, const TextStyle& style = {});
-/// Answers the text after this frame's typing; it takes typing once it has been pressed. Without `boxed` only its
-/// text is drawn, for a field that sits on a picture of its own.
-std::string text_field(const Rect& rect, std::string text, int limit, const TextStyle& style = {}, bool boxed = true);
+/// Answers the text after this frame's typing; it takes typing once it has been pressed, and shows a caret then.
+/// Without `boxed` only its text is drawn, for a field that sits on a picture of its own. While it is empty and takes
+/// no typing, it shows `hint`, faintly.
+std::string text_field(const Rect& rect, std::string text, int limit, const TextStyle& style = {}, bool boxed = true,
+                       std::string_view hint = {});
 
 /// Forgets the items of the frame before.
 void begin_frame();

@@ -280,7 +280,7 @@ TEST_F(LegacyGaragePages, ADimmedTabsLabelDimsAsMuchAsItsPlate) {
               {"chooseJacket", 0.7f},
               {"choosePants", 0.7f},
               {"choosePacks", 0.7f}}},
-        Case{"legacy_garage/store", "buyCoinsNewBtn", {{"buyCoinsNewBtn", 0.4f}, {"buyCoinsFreeBtn", 1}}}}) {
+        Case{"legacy_garage/store", "buyCoinsFreeBtn", {{"buyCoinsNewBtn", 0.4f}, {"buyCoinsFreeBtn", 1}}}}) {
     begin(each.scene);
     if (each.scene.ends_with("garage")) tap_named("Level1");
     wait(1);
@@ -322,17 +322,21 @@ TEST_F(LegacyGaragePages, EachTextureIsWhollyOnOrWhollyOffTheScreenAtEveryShape)
   }
 }
 
-TEST_F(LegacyGaragePages, AStoreTabBringsItsPanelUpAndDimsItself) {
+// The tabs tell which panel is in view: its tab is lit and the other dimmed.
+TEST_F(LegacyGaragePages, AStoreTabBringsItsPanelUpAndLightsItself) {
   begin("legacy_garage/store");
   wait(1);
+  EXPECT_FLOAT_EQ(object("buyCoinsNewBtn").opacity(), 1);
   EXPECT_FLOAT_EQ(object("buyCoinsFreeBtn").opacity(), 0.2f);
-  for (const auto& [tab, panel, other] : {std::tuple{"buyCoinsFreeBtn", "FreeCoinsNew", "BuyCoinsNew"},
-                                          std::tuple{"buyCoinsNewBtn", "BuyCoinsNew", "FreeCoinsNew"}}) {
+  for (const auto& [tab, panel, other_tab, other] :
+       {std::tuple{"buyCoinsFreeBtn", "FreeCoinsNew", "buyCoinsNewBtn", "BuyCoinsNew"},
+        std::tuple{"buyCoinsNewBtn", "BuyCoinsNew", "buyCoinsFreeBtn", "FreeCoinsNew"}}) {
     tap_named(tab);
     wait(1);
     EXPECT_NEAR(local_y(panel), 0.37f, 1e-3f);
     EXPECT_NEAR(local_y(other), -0.4f, 1e-3f);
-    EXPECT_FLOAT_EQ(object(tab).opacity(), 0.2f);
+    EXPECT_FLOAT_EQ(object(tab).opacity(), 1) << tab;
+    EXPECT_FLOAT_EQ(object(other_tab).opacity(), 0.2f) << tab;
     EXPECT_THAT(debug_lines, Contains(fmt::format("this is {} store page", tab)));
   }
   tap_named("backStorePage");

@@ -215,5 +215,27 @@ TEST_F(LegacyEndScreen_, IgnoresTapsForThreeSecondsThenLeadsOn) {
   EXPECT_NE(scenes::active_name(), "Gamewin");
 }
 
+// Once in, the board and the create button share the middle, the cash stands on its plate, and nothing is cut by the
+// window's edge, from 4:3 to 21:9.
+TEST_F(LegacyEndScreen_, ItsPartsStandInPlaceOnEveryShape) {
+  for (const Size size : {Size{1024, 768}, Size{1280, 720}, Size{2560, 1080}}) {
+    screen::state.size = size;
+    for (const std::string_view screen : {"NewLevelComplete", "Gamewin"}) {
+      const std::string where = fmt::format("{} at {}x{}", screen, size.x, size.y);
+      enter(screen);
+      wait(3.5f);
+      // The dim and the scrim behind the top row reach past the edges on purpose.
+      std::vector<std::string> cut = textures_cut_by_the_edge();
+      std::erase_if(cut, [](const std::string& name) { return name == "Bg" || name == "Footerup"; });
+      EXPECT_THAT(cut, IsEmpty()) << where;
+      const Rect plate = the<ScreenTexture>("Cash").screen_rect();
+      EXPECT_TRUE(plate.contains(the<ScreenText>("Cash").screen_point())) << "the amount lies on its plate, " << where;
+      if (screen == "Gamewin") continue;
+      const float middle = the<ScreenTexture>("Box").screen_rect().centre().x;
+      EXPECT_NEAR(the<ScreenTexture>("Createnew").screen_rect().centre().x, middle, 1) << where;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

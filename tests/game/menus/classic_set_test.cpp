@@ -63,6 +63,41 @@ TEST_F(ClassicSet, EveryPageLiesWhollyOnOrWhollyOffTheScreenAtEveryShape) {
   }
 }
 
+// From the hub or after a won level, the menu first shows black, then its own page: never the user levels, which it
+// takes away as it opens.
+TEST_F(ClassicSet, OpensOnBlackAndThenItsPageNeverOnTheUserLevels) {
+  const auto cover = [] {
+    float drawn = 0;
+    for (const std::string_view name : {"startblack", "userblack"}) {
+      if (const Object* black = find_object(name))
+        drawn = std::max(drawn, clamp01(2 * black->require<ScreenTexture>().colour.a * black->shown_opacity()));
+    }
+    return drawn;
+  };
+  for (const bool after_a_win : {false, true}) {
+    SCOPED_TRACE(after_a_win ? "after a won level" : "from the hub");
+    enter("MENU_KORVANE");
+    Menu::islevelcomplete = after_a_win;
+    ScreenSetRouter::enter("Classic");
+    int black = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+      frames(1);
+      if (scenes::active_name() != "Menu") continue;
+      if (cover() > 0.99f) {
+        ++black;
+        continue;
+      }
+      for (const ScreenTexture* texture : object("UserlvlPage").all_below<ScreenTexture>()) {
+        ASSERT_TRUE(texture->screen_rect().overlap(screen::rect()).empty())
+            << texture->object().name() << " is in view " << frame << " frames after the way in";
+      }
+    }
+    EXPECT_GT(black, 30);
+    EXPECT_EQ(cover(), 0) << "the covers are gone";
+    EXPECT_NEAR(object(after_a_win ? "SelectLevelPage" : "MenuPage").position().y, after_a_win ? 0.3f : 0, 1e-3f);
+  }
+}
+
 TEST_F(ClassicSet, TheSettingsSwitchesMuteTheMusicAndTheSoundsAndShowIt) {
   enter_classic();
   for (const std::string_view button : {"OptionBtn", "SettingsBtn"}) tap_texture(button), wait(1.6f);

@@ -85,6 +85,23 @@ TEST_F(Hub, TheStoreReopensOnThePageLastSeen) {
   EXPECT_FALSE(store.prvNxtBtns[1]->is_active());
 }
 
+// The big popups' close buttons keep clear of the coin counter in the corner, which they dim.
+TEST_F(Hub, ThePopupsCloseButtonsLieClearOfTheCoins) {
+  for (const Size size : {Size{1024, 768}, Size{1280, 720}, Size{1680, 720}}) {
+    screen::state.size = size;
+    enter_hub();
+    const Rect coins = object("Wallet").require<Widget>().screen_rect();
+    for (const std::string_view popup : {"StorePage", "UserLevelsPop"}) {
+      object(popup).show();
+      wait(1);
+      const Rect close = object(popup).find_child("Card/Close")->require<Widget>().screen_rect();
+      EXPECT_TRUE(close.overlap(coins).empty()) << popup << " at " << size.x << "x" << size.y;
+      EXPECT_TRUE(screen::rect().overlap(close) == close) << popup << " at " << size.x << "x" << size.y;
+      object(popup).hide();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game
 

@@ -135,7 +135,8 @@ void Downloadlvlbtn::on_gui() {
   if (!Menu_Morv::downloadlvlactive) return;
   const auto width = static_cast<float>(screen::width()), height = static_cast<float>(screen::height());
   const Rect field{width / lvlnametext, height / 4.2f, width / 6, width / 2.3f};
-  LevelNametext = kept_letters(gui::text_field(field, LevelNametext, code_limit, username_style, false));
+  LevelNametext =
+      kept_letters(gui::text_field(field, LevelNametext, code_limit, username_style, false, "TAP, THEN TYPE"));
   username_style.size = static_cast<float>(screen::width() / 50);
 }
 

@@ -168,8 +168,10 @@ void storePageNew::BtnClicks(Vec2 pos) {
 
 void storePageNew::show_panel(std::string_view tab, std::string_view other_tab, std::string_view panel,
                               std::string_view other_panel) {
-  fade_named(find_object(tab), 0.2f);
-  fade_named(find_object(other_tab), 1);
+  // The tab of the panel in view is lit and the other dimmed, as the page opens with the first panel and the second
+  // tab dimmed.
+  fade_named(find_object(tab), 1);
+  fade_named(find_object(other_tab), 0.2f);
   const Tween slide{.time = 0.8f, .ease = Ease::out_expo};
   move_along(find_object(other_panel), Axis::y, -0.4f, slide);
   move_along(find_object(panel), Axis::y, 0.37f, slide);

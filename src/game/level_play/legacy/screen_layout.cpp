@@ -53,7 +53,11 @@ void fade_with_labels(Object& object, Tween fade) {
 void play_tweens(std::span<const ScreenTween> tweens, Ease ease) {
   for (const ScreenTween& step : tweens) {
     Object* object = find_object(step.object);
-    if (!object) continue;
+    if (!object) {
+      // One that is away for now is passed over; one that the screen lacks is a mistake in its scene.
+      if (!SceneTree::root().find_below(step.object)) log::debug("the screen has no {} to move or fade", step.object);
+      continue;
+    }
     const Tween timing{.time = step.time, .delay = step.delay, .ease = ease};
     if (step.kind == ScreenTween::move_x) move_to(*object, timing.along(Axis::x, step.value));
     if (step.kind == ScreenTween::move_y) move_to(*object, timing.along(Axis::y, step.value));

@@ -46,7 +46,8 @@ struct ScreenTween {
 /// texture looks (a texture at 0.5 is opaque), so that a label dims as much as its plate and no more.
 void fade_with_labels(Object& object, Tween fade);
 
-/// Runs each tween on the active object of its name; a fade is `fade_with_labels`.
+/// Runs each tween on the active object of its name; a fade is `fade_with_labels`. A name that the scene lacks is
+/// a mistake in it, and logged.
 void play_tweens(std::span<const ScreenTween> tweens, Ease ease);
 
 }  // namespace game
