@@ -1,11 +1,13 @@
 #include "drive/session.hpp"
 
 #include <ostream>
+#include <thread>
 
 #include "engine/scene/game_time.hpp"
 #include "engine/scene/markup.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/services/links.hpp"
+#include "engine/services/settings.hpp"
 #include "engine/ui/ui.hpp"
 
 namespace drive {
@@ -51,6 +53,9 @@ void Session::run_frames(int count) {
   for (; count > 0; --count) {
     runtime_->frame();
     after_frame();
+    // While a store waits for another copy of the game, a frame takes its real time, as it would for a player.
+    if (settings::is_waiting())
+      std::this_thread::sleep_for(std::chrono::microseconds{1'000'000 / game_time::frames_per_second});
   }
 }
 

@@ -11,13 +11,39 @@ struct Shelf {
   std::optional<settings::SettingsFile> file;
   /// Once a start: a shelf that cannot be opened or mended is read, and its documents stay in memory.
   bool is_opened = false;
+  /// Until the file is open. While it waits for another copy of the game, the documents are those the file held then,
+  /// and none is put.
+  std::unique_ptr<settings::StoreOpening> opening;
   settings::Values documents;
 } current;
 
+void advance_opening() {
+  if (!current.opening) return;
+  std::optional<settings::SettingsError> problem;
+  settings::Values documents;
+  if (!current.opening->advance(current.file, documents, problem)) {
+    if (current.opening->is_first_wait()) current.documents = current.opening->read_now();
+    return;
+  }
+  current.opening.reset();
+  current.documents = std::move(documents);
+  if (!problem) return;
+  log::error("the shelf cannot be used: {}", problem->what());
+  // Its lock keeps the copies of the game apart, which the player has to know to mend it.
+  using Why = settings::Trouble::Why;
+  if (problem->why == Why::lock_not_opened || problem->why == Why::lock_not_held) {
+    settings::report({.kind = settings::Trouble::Kind::not_saved,
+                      .why = problem->why,
+                      .folder = current.folder,
+                      .file = std::string{file_name},
+                      .system_error = problem->system_error});
+  }
+}
+
 void open_file() {
   current.is_opened = true;
-  if (const auto problem = settings::open_store(current.file, current.folder, file_name, current.documents))
-    log::error("the shelf cannot be used: {}", problem->what());
+  current.opening = std::make_unique<settings::StoreOpening>(current.folder, file_name);
+  advance_opening();
 }
 
 /// Answers whether `use` could be run on the file, or there is none to run it on.
@@ -66,6 +92,7 @@ bool put(const std::string& name, std::string text) {
 }
 
 void open(std::filesystem::path folder) { current = {std::move(folder)}; }
+void poll() { advance_opening(); }
 void close() { current = {}; }
 
 }  // namespace engine::shelf

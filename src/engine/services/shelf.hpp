@@ -20,6 +20,8 @@ bool put(const std::string& name, std::string text);
 
 /// An empty path keeps the documents in memory only. The file is not touched before the first use.
 void open(std::filesystem::path folder);
+/// Once a frame: a shelf that waits for another copy of the game tries again.
+void poll();
 void close();
 
 }  // namespace engine::shelf

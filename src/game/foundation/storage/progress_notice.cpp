@@ -1,5 +1,8 @@
 #include "game/foundation/storage/progress_notice.hpp"
 
+#include <cctype>
+#include <cstring>
+
 #include "engine/services/shelf.hpp"
 
 namespace game {
@@ -7,6 +10,8 @@ namespace {
 
 /// Long enough to read two lines after the title screen, which is up for the first four seconds.
 constexpr float shown_seconds = 12;
+/// A wait that ends as it is told is still told for a moment, not flashed.
+constexpr float least_seconds = 1.5f;
 constexpr float slide_height = 160;  // canvas units, from beyond the nearer edge of the screen
 
 using Kind = settings::Trouble::Kind;
@@ -24,6 +29,13 @@ const Store& store_of(const settings::Trouble& trouble) {
   return trouble.file == shelf::file_name ? levels : progress;
 }
 
+/// Words that begin a sentence, to go inside one.
+std::string within(std::string_view words) {
+  std::string made{words};
+  if (!made.empty()) made[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(made[0])));
+  return made;
+}
+
 std::string why(const settings::Trouble& trouble) {
   switch (trouble.why) {
     case Why::read_only_folder:
@@ -38,6 +50,11 @@ std::string why(const settings::Trouble& trouble) {
       return "the folder cannot be made";
     case Why::another_copy:
       return "another copy of the game is using it";
+    case Why::lock_not_opened:
+    case Why::lock_not_held:
+      return fmt::format("{}.lock, which keeps two copies of the game apart, cannot be {}: {}", trouble.file,
+                         trouble.why == Why::lock_not_opened ? "opened" : "locked",
+                         within(std::strerror(trouble.system_error)));
     case Why::none:
     case Why::cannot_write:
       break;
@@ -57,6 +74,8 @@ std::string ProgressNotice::heading_of(const settings::Trouble& trouble) {
       return "Damaged file set aside";
     case Kind::not_mended:
       return "Damaged file not mended";
+    case Kind::waiting:
+      return "Waiting for another copy";
     case Kind::none:
     case Kind::not_saved:
       break;
@@ -80,6 +99,10 @@ std::string ProgressNotice::words_of(const settings::Trouble& trouble) {
           "{} in {} is damaged and cannot be mended now: {}. Play goes on with the {} read, but {}; the "
           "next start tries again.",
           store.subject, folder, why(trouble), counted(trouble.count, store), store.unkept);
+    case Kind::waiting:
+      return fmt::format(
+          "Another copy of the game is checking {} in {}. The game goes on as soon as it has finished with it.",
+          within(store.subject), folder);
     case Kind::none:
     case Kind::not_saved:
       break;
@@ -115,7 +138,13 @@ Routine ProgressNotice::show(settings::Trouble trouble) {
   panel->show();
   const float edge = panel->position().y > screen::size().y / 2 ? slide_height : -slide_height;
   move_from(*panel, {.y = panel->local_position().y + edge, .time = 0.5f, .space = Space::local, .real_time = true});
-  co_await real_seconds(shown_seconds);
+  if (trouble.kind == Kind::waiting) {
+    // For as long as the wait lasts.
+    co_await real_seconds(least_seconds);
+    while (settings::is_waiting()) co_await next_frame();
+  } else {
+    co_await real_seconds(shown_seconds);
+  }
   // The next episode, if one waits, takes the notice over.
   is_showing_ = false;
   if (panel && !settings::trouble_after(shown_)) panel->hide();
