@@ -42,9 +42,8 @@ class Copy {
   /// `runner` is what runs it: nothing, a tracer or a change of user.
   Copy(const fs::path& folder, const std::string& script, std::string_view runner = "")
       : output_(folder / (script + ".out")) {
-    // A line at a time, to be read as it comes.
-    const std::string command = fmt::format("cd '{}' && exec {} stdbuf -oL {} --data . {} > '{}' 2>&1", folder.string(),
-                                            runner, program("skarvo-drive"), script, output_.string());
+    const std::string command = fmt::format("cd '{}' && exec {} {} --data . {} > '{}' 2>&1", folder.string(), runner,
+                                            program("skarvo-drive"), script, output_.string());
     std::fflush(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
@@ -602,8 +601,9 @@ TEST_F(Settings, ALockThatCannotBeHadKeepsEveryCopyFromMendingOrWritingTheStoreA
        as_nobody, "cannot be opened: permission denied"},
       {"a link to nowhere in its place", [](const fs::path& lock) { fs::create_symlink("/nowhere/at/all", lock); }, "",
        "cannot be opened: no such file or directory"},
+      // A leak check cannot run under a tracer.
       {"a file system that keeps no locks", [](const fs::path&) {},
-       "strace -f -qq -o /dev/null -e trace=flock -e inject=flock:error=ENOLCK",
+       "env ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e trace=flock -e inject=flock:error=ENOLCK",
        "cannot be locked: no locks available"},
   };
   const std::map<std::string, std::string> values = entries(300);

@@ -62,6 +62,8 @@ void Session::run_frames(int count) {
 void Session::after_frame() {
   if (std::exchange(scenes_seen_, scenes::loads_completed()) != scenes_seen_) print("scene", scenes::active_name());
   if (std::exchange(screen::state.quit_requested, false)) print("log", "the game quits");
+  // A frame's lines can be read as they come, by a program that watches the game.
+  output_.flush();
   if (!fault_.empty()) throw Failure{"the game reported a fault: " + fault_};
 }
 

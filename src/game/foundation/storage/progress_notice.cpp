@@ -126,7 +126,8 @@ void ProgressNotice::on_frame() {
   if (is_showing_ || !panel) return;
   if (const auto next = settings::trouble_after(shown_)) {
     shown_ = next->episode;
-    start(show(*next));
+    // A wait that is over by its turn is not told.
+    if (next->kind != Kind::waiting || settings::is_waiting()) start(show(*next));
   }
 }
 
