@@ -292,7 +292,7 @@ StoreLock::Hold StoreLock::hold() {
 
 bool StoreLock::share() {
   if (held_ != Hold::alone) return held_ != Hold::none;
-  // From one hold to the other at once: no copy can take it alone in between.
+  // The system turns one hold into the other; should another copy take it alone in between, this one holds nothing.
   held_ = flock(descriptor_, LOCK_SH | LOCK_NB) == 0 ? Hold::beside_others : Hold::none;
   return held_ != Hold::none;
 }

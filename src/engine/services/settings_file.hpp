@@ -105,11 +105,11 @@ class SettingsFile {
 
   /// Opens or creates it for writing and reads it into `values`, with the `lock` held, which it keeps until the file
   /// has closed. Alone, it checks the file: one that fails SQLite's own check, or that refuses the write the game
-  /// makes, is mended: a fresh file that holds every row that can still be read is made whole beside
-  /// it, the damaged one is kept aside, and the fresh one takes its place. Until then the damaged file stays as it was.
-  /// When that cannot be done now, it throws a damage with the reason, and `values` holds the rows that were read.
-  /// A mending cut short by a kill is finished at the next start. Beside other copies, a damaged file is left to the
-  /// copy that holds it alone, and it throws.
+  /// makes, is mended: a fresh file that holds every row that can still be read is made whole beside it, the damaged
+  /// one is kept aside, and the fresh one takes its place. Until then the damaged file stays as it was. When that
+  /// cannot be done now, it throws a damage with the reason, and `values` holds the rows that were read. A mending cut
+  /// short by a kill is finished at the next start. Beside other copies, a damaged file is left to the copy that holds
+  /// it alone, and it throws.
   SettingsFile(std::filesystem::path path, Values& values, StoreLock lock);
   /// Every row that can be read whole, of a file that cannot be written or is damaged.
   static Values read_only(const std::filesystem::path& path);

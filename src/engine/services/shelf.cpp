@@ -29,7 +29,7 @@ void advance_opening() {
   current.documents = std::move(documents);
   if (!problem) return;
   log::error("the shelf cannot be used: {}", problem->what());
-  // Its lock keeps the copies of the game apart, which the player has to know to mend it.
+  // A lock that cannot be had is the player's to mend, so it is told on the screen.
   using Why = settings::Trouble::Why;
   if (problem->why == Why::lock_not_opened || problem->why == Why::lock_not_held) {
     settings::report({.kind = settings::Trouble::Kind::not_saved,
