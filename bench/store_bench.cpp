@@ -11,6 +11,13 @@ namespace {
 
 using namespace engine;
 
+/// The lock that the game holds while it opens the store.
+settings::StoreLock held(const std::filesystem::path& path) {
+  settings::StoreLock lock{path};
+  lock.hold();
+  return lock;
+}
+
 /// The start's check and read of a settings file that holds 200 levels of 2,000 pieces, about 22 MB.
 void StoreOpen(benchmark::State& state) {
   const std::filesystem::path folder =
@@ -19,7 +26,7 @@ void StoreOpen(benchmark::State& state) {
   const std::filesystem::path path = folder / "settings.db";
   {
     settings::Values values;
-    settings::SettingsFile file{path, values};
+    settings::SettingsFile file{path, values, held(path)};
     const std::vector<game::level_xml::Piece> pieces(game::level_xml::most_pieces, {"Ramp2", {123.25f, -4.5f}, 330});
     const std::string level = game::level_xml::write(2, 3, pieces);
     settings::Values levels;
@@ -31,7 +38,7 @@ void StoreOpen(benchmark::State& state) {
   for (auto _ : state) {
     opens.measure([&] {
       settings::Values values;
-      const settings::SettingsFile file{path, values};
+      const settings::SettingsFile file{path, values, held(path)};
       benchmark::DoNotOptimize(values.size());
     });
   }
@@ -46,13 +53,14 @@ BENCHMARK(StoreOpen)->Iterations(15)->Unit(benchmark::kMillisecond);
 void StoreLookWhilePlaying(benchmark::State& state) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("skarvo-look-{}", getpid());
   settings::Values values{{"coins", 5}};
+  std::filesystem::create_directories(folder);
   std::optional<settings::SettingsFile> file;
-  settings::open_store(file, folder, "settings.db", values);
+  file.emplace(folder / "settings.db", values, held(folder / "settings.db"));
   scenes::load("Game_Main");
   play("wait 0.1\nhold Up");
   Timings looks, frames;
   for (auto _ : state) {
-    looks.measure([&] { benchmark::DoNotOptimize(settings::keep_in_place(file, folder, "settings.db", values)); });
+    looks.measure([&] { benchmark::DoNotOptimize(settings::is_lost(file, folder, "settings.db", values.size())); });
     frames.measure([] { game().run_frames(); });
   }
   play("let Up");

@@ -242,6 +242,9 @@ TEST(StoredProgress, WhenProgressCannotBeKeptTheGameSaysSoOnceAndPlayGoesOn) {
        "kept as settings.db.damaged", 0},
       {"a damaged shelf", [](const fs::path& data) { std::ofstream{data / "shelf.db"} << "no shelf"; },
        "kept as shelf.db.damaged", 0},
+      {"a lock that cannot be opened",
+       [](const fs::path& data) { fs::create_symlink("/nowhere/at/all", data / "settings.db.lock"); },
+       "settings.db.lock, which keeps two copies of the game apart, cannot be opened", 1},
   };
   for (const Trouble& trouble : troubles) {
     SCOPED_TRACE(trouble.name);

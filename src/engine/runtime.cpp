@@ -95,7 +95,7 @@ void Runtime::frame(const std::function<void()>& draw) {
   }
   audio::advance();
   settings::commit();
-  shelf::watch();
+  shelf::poll();
 }
 
 void Runtime::focus_changed(bool focused) {

@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/services/shelf.hpp"
@@ -15,6 +19,77 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// A store's lock, held as another copy of the game holds it while it checks or mends the store.
+class HeldLock {
+ public:
+  explicit HeldLock(const fs::path& lock) : descriptor_(::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    EXPECT_EQ(flock(descriptor_, LOCK_EX | LOCK_NB), 0) << "the lock is not free";
+  }
+  ~HeldLock() { ::close(descriptor_); }
+  HeldLock(const HeldLock&) = delete;
+  void release() const { flock(descriptor_, LOCK_UN); }
+
+ private:
+  int descriptor_;
+};
+
+/// A copy of the game that plays a script in skarvo-drive on a folder, in the background, with what it prints in the
+/// file of the script's name and ".out". One that is still running at the end is killed.
+class Copy {
+ public:
+  /// `runner` is what runs it: nothing, a tracer or a change of user.
+  Copy(const fs::path& folder, const std::string& script, std::string_view runner = "")
+      : output_(folder / (script + ".out")) {
+    const std::string command = fmt::format("cd '{}' && exec {} {} --data . {} > '{}' 2>&1", folder.string(), runner,
+                                            program("skarvo-drive"), script, output_.string());
+    std::fflush(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+      execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+      _exit(127);
+    }
+  }
+  ~Copy() {
+    if (!is_running()) return;
+    kill(pid_, SIGKILL);
+    status();
+  }
+  Copy(const Copy&) = delete;
+
+  std::string output() const {
+    std::ostringstream printed;
+    printed << std::ifstream{output_}.rdbuf();
+    return printed.str();
+  }
+  /// Answers whether it has printed the text, within that time.
+  bool shows(std::string_view text, std::chrono::seconds patience = 15s) {
+    const auto given_up = std::chrono::steady_clock::now() + patience;
+    while (output().find(text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > given_up || !is_running()) return output().find(text) != std::string::npos;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+  bool is_running() {
+    if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = -1;
+    return pid_ > 0;
+  }
+  /// Its exit status, once it has ended.
+  int status() {
+    if (pid_ > 0) waitpid(std::exchange(pid_, -1), &status_, 0);
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+  }
+
+ private:
+  fs::path output_;
+  pid_t pid_ = -1;
+  int status_ = 0;
+};
+
+/// What the log line says when the game has waited a second for another copy.
+constexpr std::string_view waits = "is held by another copy of the game; waiting for it";
 
 class Settings : public GameTest {
  protected:
@@ -591,11 +666,105 @@ TEST_F(Settings, AMendingThatFailsAtItsLastStepsLeavesTheDamagedFileAsItWasAndNo
   }
 }
 
-// Two copies started at once: one mends the store while the other waits, and then both write into the fresh file.
+// Two copies started together on a damaged store: one mends it while the other waits, and then both write into the
+// fresh file. Both start while a third holds the store, so that they try it at once when it lets go.
 TEST_F(Settings, TwoCopiesStartedTogetherOnADamagedStoreMendItOnceAndKeepBothCopiesWrites) {
   const std::map<std::string, std::string> values = entries(300);
-  for (int round = 0; round < 8; ++round) {
-    SCOPED_TRACE(fmt::format("round {}", round));
+  store(values);
+  std::string bytes = content_of(file());
+  bytes.resize(bytes.size() / 2);
+  put(file(), bytes);
+  for (const std::string_view copy : {"first", "second"})
+    std::ofstream{folder.path() / copy} << "set string " << copy << " kept\nuntil scene MENU_KORVANE\n";
+  const HeldLock third{folder.path() / "settings.db.lock"};
+  Copy first{folder.path(), "first"}, second{folder.path(), "second"};
+  ASSERT_TRUE(first.shows(waits)) << first.output();
+  ASSERT_TRUE(second.shows(waits)) << second.output();
+  third.release();
+  EXPECT_EQ(first.status(), 0) << first.output();
+  EXPECT_EQ(second.status(), 0) << second.output();
+  reopen();
+  EXPECT_EQ(settings::get_string("first"), "kept");
+  EXPECT_EQ(settings::get_string("second"), "kept");
+  EXPECT_GT(intact(values), 0);
+  EXPECT_EQ(content_of(aside()), bytes);
+  EXPECT_FALSE(fs::exists(folder.path() / "settings.db.damaged-2")) << "set aside twice";
+}
+
+// A copy that starts while another holds a store alone, to check or mend it, waits for it without holding up a frame:
+// the title draws and answers, says after a second that it waits, and moves on only once it holds the store. Until
+// then it writes nothing, and what it was given to write meanwhile follows, unless the other copy changed that value.
+TEST_F(Settings, ACopyThatStartsWhileAnotherHoldsAStoreAloneWaitsOnTheTitleAndWritesNothingUntilItHoldsIt) {
+  struct Held {
+    std::string store, told;
+  };
+  for (const Held& held :
+       std::vector<Held>{{"settings.db", "your saved progress"}, {"shelf.db", "the file of your published levels"}}) {
+    SCOPED_TRACE(held.store);
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    store({{"list", "as stored"}});
+    shelf::open(folder.path());
+    ASSERT_TRUE(shelf::put("123456", "a level"));
+    shelf::close();
+    std::ofstream{folder.path() / "script"} << fmt::format(
+        "set string mine kept\nset string list \"changed here\"\nuntil text \"Another copy of the game is checking {} "
+        "in\"\nexpect scene Title\nuntil scene MENU_KORVANE\n",
+        held.told);
+    const HeldLock other{folder.path() / (held.store + ".lock")};
+    Copy copy{folder.path(), "script"};
+    ASSERT_TRUE(copy.shows(waits)) << copy.output();
+    std::this_thread::sleep_for(1s);
+    EXPECT_THAT(copy.output(), Not(HasSubstr("scene: Menu"))) << "it went on without the store";
+    if (held.store == "settings.db") {
+      EXPECT_EQ(rows_in(file()), 1) << "it wrote without holding the store";
+      store_made_by("UPDATE settings SET value = 'changed by the other copy' WHERE key = 'list'");
+    }
+    other.release();
+    EXPECT_EQ(copy.status(), 0) << copy.output();
+    reopen();
+    EXPECT_EQ(settings::get_string("mine"), "kept");
+    EXPECT_EQ(settings::get_string("list"), held.store == "settings.db" ? "changed by the other copy" : "changed here");
+    shelf::open(folder.path());
+    EXPECT_EQ(shelf::get("123456"), "a level");
+    shelf::close();
+  }
+}
+
+// Only a lock that another copy holds means another copy. One that cannot be opened or held is no lock: no copy then
+// knows that it is alone, so none mends or writes the store, and each says why, naming the lock file.
+TEST_F(Settings, ALockThatCannotBeHadKeepsEveryCopyFromMendingOrWritingTheStoreAndEachSaysWhy) {
+  constexpr uid_t nobody = 65534;
+  const std::string as_nobody = fmt::format("setpriv --reuid={0} --regid={0} --clear-groups", nobody);
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path& lock)> lay;
+    std::string runner, told;
+  };
+  const std::vector<Case> cases{
+      {"a lock file that only root may open, played as another user",
+       [](const fs::path& lock) {
+         put(lock, "");
+         fs::permissions(lock, fs::perms{0600});
+       },
+       as_nobody, "cannot be opened: permission denied"},
+      {"a lock file that no one may open, played as its owner",
+       [&](const fs::path& lock) {
+         put(lock, "");
+         ASSERT_EQ(chown(lock.c_str(), nobody, nobody), 0);
+         fs::permissions(lock, fs::perms::none);
+       },
+       as_nobody, "cannot be opened: permission denied"},
+      {"a link to nowhere in its place", [](const fs::path& lock) { fs::create_symlink("/nowhere/at/all", lock); }, "",
+       "cannot be opened: no such file or directory"},
+      // A leak check cannot run under a tracer.
+      {"a file system that keeps no locks", [](const fs::path&) {},
+       "env ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e trace=flock -e inject=flock:error=ENOLCK",
+       "cannot be locked: no locks available"},
+  };
+  const std::map<std::string, std::string> values = entries(300);
+  for (const Case& fault : cases) {
+    SCOPED_TRACE(fault.name);
     settings::close();
     fs::remove_all(folder.path());
     fs::create_directory(folder.path());
@@ -603,20 +772,54 @@ TEST_F(Settings, TwoCopiesStartedTogetherOnADamagedStoreMendItOnceAndKeepBothCop
     std::string bytes = content_of(file());
     bytes.resize(bytes.size() / 2);
     put(file(), bytes);
-    for (const std::string_view copy : {"first", "second"})
-      std::ofstream{folder.path() / copy} << "set string " << copy << " kept\nwait 1\n";
-    const Outcome both = run_shell(
-        fmt::format("cd '{0}' || exit; {1} --data . first > first.out 2>&1 & {1} --data . second > second.out 2>&1; "
-                    "second=$?; wait $!; echo \"copies ended $? $second\"",
-                    folder.path().string(), program("skarvo-drive")));
-    EXPECT_THAT(both.output, HasSubstr("copies ended 0 0"));
-    reopen();
-    EXPECT_EQ(settings::get_string("first"), "kept");
-    EXPECT_EQ(settings::get_string("second"), "kept");
-    EXPECT_GT(intact(values), 0);
-    EXPECT_EQ(content_of(aside()), bytes);
-    EXPECT_FALSE(fs::exists(folder.path() / "settings.db.damaged-2")) << "set aside twice";
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(file(), fs::perms{0666});
+    fs::remove(folder.path() / "settings.db.lock");
+    fault.lay(folder.path() / "settings.db.lock");
+    for (const std::string_view copy : {"first", "second"}) {
+      std::ofstream{folder.path() / copy} << "set string " << copy
+                                          << " lost\nuntil text \"settings.db.lock, which keeps "
+                                          << "two copies of the game apart, " << fault.told << "\"\nwait 1\n";
+    }
+    Copy first{folder.path(), "first", fault.runner}, second{folder.path(), "second", fault.runner};
+    EXPECT_EQ(first.status(), 0) << first.output();
+    EXPECT_EQ(second.status(), 0) << second.output();
+    EXPECT_TRUE(content_of(file()) == bytes) << "written or mended without a lock";
+    for (const std::string_view left : {".damaged", ".damaged-2", ".mending"})
+      EXPECT_FALSE(fs::exists(folder.path() / fmt::format("settings.db{}", left))) << left;
+    struct stat status {};
+    ASSERT_EQ(stat(file().c_str(), &status), 0);
+    EXPECT_EQ(status.st_nlink, 1u) << "another name is a link to the store";
   }
+}
+
+// A copy lets go of the store's lock only once its connection has closed: its last close still folds the log into the
+// file and removes the log by name, which a copy that took the lock alone meanwhile might be mending.
+TEST_F(Settings, TheLockIsHeldUntilTheStoresLastCloseHasRemovedItsLog) {
+  store({{"coins", "5"}});
+  const fs::path log = folder.path() / "settings.db-wal";
+  ASSERT_FALSE(fs::exists(log));
+  std::ofstream{folder.path() / "script"} << "set string coins 6\nwait 0.5\n";
+  // The removal of the log takes a while.
+  Copy copy{folder.path(), "script",
+            fmt::format("strace -f -qq -o /dev/null -e trace=unlink,unlinkat -P '{}' "
+                        "-e inject=unlink,unlinkat:delay_enter=1500000",
+                        log.string())};
+  const int lock = ::open((folder.path() / "settings.db.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(lock, 0);
+  bool held_alone_beside_the_log = false;
+  while (copy.is_running()) {
+    if (fs::exists(log) && flock(lock, LOCK_EX | LOCK_NB) == 0) {
+      held_alone_beside_the_log |= fs::exists(log);
+      flock(lock, LOCK_UN);
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+  ::close(lock);
+  EXPECT_FALSE(held_alone_beside_the_log) << "the lock was free while the log was still there";
+  EXPECT_FALSE(fs::exists(log));
+  reopen();
+  EXPECT_EQ(settings::get_string("coins"), "6");
 }
 
 TEST_F(Settings, AStoreThatRefusesTheGamesWritesIsSetAsideAndWhatItHeldCarriedOver) {

@@ -1,11 +1,13 @@
 #include "drive/session.hpp"
 
 #include <ostream>
+#include <thread>
 
 #include "engine/scene/game_time.hpp"
 #include "engine/scene/markup.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/services/links.hpp"
+#include "engine/services/settings.hpp"
 #include "engine/ui/ui.hpp"
 
 namespace drive {
@@ -53,12 +55,17 @@ void Session::run_frames(int count) {
   for (; count > 0; --count) {
     runtime_->frame();
     after_frame();
+    // While a store waits for another copy of the game, a frame takes its real time, as it would for a player.
+    if (settings::is_waiting())
+      std::this_thread::sleep_for(std::chrono::microseconds{1'000'000 / game_time::frames_per_second});
   }
 }
 
 void Session::after_frame() {
   if (std::exchange(scenes_seen_, scenes::loads_completed()) != scenes_seen_) print("scene", scenes::active_name());
   if (std::exchange(screen::state.quit_requested, false)) print("log", "the game quits");
+  // A frame's lines can be read as they come, by a program that watches the game.
+  output_.flush();
   if (!fault_.empty()) throw Failure{"the game reported a fault: " + fault_};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -18,6 +19,11 @@ struct Store {
   std::filesystem::path folder;
   Values values;
   std::optional<SettingsFile> file;
+  /// Until the file is open: while it waits for another copy of the game, `values` hold what the file held then.
+  std::unique_ptr<StoreOpening> opening;
+  Values read_while_waiting;
+  /// The file was deleted or replaced while the game played: once the store is open again, all it holds is written.
+  bool writes_again = false;
   std::set<std::string> unwritten;
   bool wants_sync = false;
   bool is_failing = false;
@@ -61,8 +67,11 @@ const Trouble nothing_told;
 void complain(const SettingsError& problem) {
   if (std::exchange(store.is_failing, true)) return;
   log::error("progress cannot be saved: {}", problem.what());
-  report(
-      {.kind = Trouble::Kind::not_saved, .why = problem.why, .folder = store.folder, .file = std::string{file_name}});
+  report({.kind = Trouble::Kind::not_saved,
+          .why = problem.why,
+          .folder = store.folder,
+          .file = std::string{file_name},
+          .system_error = problem.system_error});
 }
 
 }  // namespace
@@ -108,15 +117,61 @@ void reset() {
   told.clear();
 }
 
+/// Answers whether the store is open, or cannot be.
+bool advance_opening() {
+  if (!store.opening) return true;
+  Values values;
+  std::optional<SettingsError> problem;
+  if (!store.opening->advance(store.file, values, problem)) {
+    // What the game holds stands until it is written again.
+    if (store.opening->is_first_wait() && !store.writes_again)
+      store.values = store.read_while_waiting = store.opening->read_now();
+    return false;
+  }
+  const bool waited = store.opening->has_waited();
+  store.opening.reset();
+  if (std::exchange(store.writes_again, false)) {
+    if (!problem) problem = write_again(store.file, store.folder, file_name, store.values, std::move(values));
+    if (!problem) store.unwritten.clear();
+    if (problem) complain(*problem);
+    return true;
+  }
+  if (waited) {
+    // A write made while waiting stands over what it was made on; over what another copy has changed meanwhile, it
+    // would undo that copy's work.
+    std::erase_if(store.unwritten, [&](const std::string& key) {
+      const auto now = values.find(key), then = store.read_while_waiting.find(key);
+      const bool stands = now == values.end() ? then == store.read_while_waiting.end()
+                                              : then != store.read_while_waiting.end() && then->second == now->second;
+      if (stands) {
+        values.insert_or_assign(key, store.values.at(key));
+      } else {
+        log::error("{} was changed by another copy of the game while this one waited; its change here is dropped", key);
+      }
+      return !stands;
+    });
+    store.read_while_waiting.clear();
+  }
+  store.values = std::move(values);
+  if (problem) complain(*problem);
+  return true;
+}
+
 void open(const std::filesystem::path& folder) {
   close();
   if (folder.empty()) return;
   store.folder = folder;
-  if (const auto problem = open_store(store.file, folder, file_name, store.values)) complain(*problem);
+  store.opening = std::make_unique<StoreOpening>(folder, file_name);
+  advance_opening();
 }
 
 void commit() {
-  if (const auto problem = keep_in_place(store.file, store.folder, file_name, store.values)) complain(*problem);
+  if (!advance_opening()) return;
+  if (is_lost(store.file, store.folder, file_name, store.values.size())) {
+    store.writes_again = true;
+    store.opening = std::make_unique<StoreOpening>(store.folder, file_name);
+    if (!advance_opening()) return;
+  }
   if (!store.file || (store.unwritten.empty() && !store.wants_sync)) return;
   if (!store.wants_sync && store.frames_until_retry-- > 0) return;
   try {
@@ -137,6 +192,8 @@ void commit() {
 void close() {
   save();
   commit();
+  if (store.opening && !store.unwritten.empty())
+    log::error("another copy of the game still holds {}; what changed since the start is not saved", file_name);
   store = {};
 }
 

@@ -47,6 +47,8 @@ struct Trouble {
     /// The file was deleted or replaced while the game played, and the `count` rows that the game holds are written
     /// again into the one now in its place.
     written_again,
+    /// Another copy of the game holds the file alone, to check or mend it, and the game waits until it has finished.
+    waiting,
   };
   enum class Why {
     none,
@@ -60,6 +62,10 @@ struct Trouble {
     another_copy,
     /// The file is there, but cannot be read either, so play starts from nothing.
     unreadable,
+    /// The file's lock, `file` with ".lock", which keeps the copies of the game apart, cannot be opened, or cannot be
+    /// held, for `system_error`. A copy that holds no lock writes nothing.
+    lock_not_opened,
+    lock_not_held,
     cannot_write,
   };
   Kind kind = Kind::none;
@@ -71,6 +77,8 @@ struct Trouble {
   /// The name in the folder of what stands in the way, when it is not `file` itself but, say, a mending's fresh file.
   std::string in_the_way;
   size_t count = 0;
+  /// What the system said, where it is the reason.
+  int system_error = 0;
   /// Rises with each episode: a store found damaged, or saving that fails, at the start or after it had worked.
   int episode = 0;
 };
@@ -83,10 +91,16 @@ std::optional<Trouble> trouble_after(int episode);
 /// the settings; a reopening in between keeps both.
 void reset();
 
+/// Answers whether a store waits for another copy of the game that holds it alone. Until it has it, the settings read
+/// what the file holds, writes wait in memory, and the shelf keeps nothing.
+bool is_waiting();
+
 /// Reads settings.db in that folder. Trouble gives one error, after which play goes on; an empty path, like a folder
 /// that cannot be written, keeps the settings in memory only. A damaged store is mended: what can still be read of it
-/// goes into a fresh one, and the damaged one is kept aside.
+/// goes into a fresh one, and the damaged one is kept aside. While another copy of the game holds it alone, it waits
+/// for it, and each commit tries again.
 void open(const std::filesystem::path& folder);
+/// At each frame's end.
 void commit();
 void close();
 

@@ -7,9 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "engine/core/log.hpp"
 
@@ -21,8 +19,8 @@ using Why = Trouble::Why;
 
 /// How long to wait for a second copy of the game that is writing.
 constexpr int patience_ms = 2000;
-/// How long to wait for a second copy that is checking or mending the store before going on without it.
-constexpr auto mending_patience = std::chrono::seconds{20};
+/// Tries of an opening that waits for another copy, one a frame, before the game is told: a second's worth.
+constexpr int tries_before_telling = 60;
 /// How often a store looks whether its file is still in place, in frames.
 constexpr int frames_between_looks = 60;
 /// Marks a fresh file whose every row went in; one without it was cut short before it was whole.
@@ -233,13 +231,13 @@ void remove_with_journal(const fs::path& path) {
   for (const std::string_view ending : {"", "-journal"}) unlink(with_ending(path, ending).c_str());
 }
 
-}  // namespace
-
-std::optional<SettingsError> open_store(std::optional<SettingsFile>& file, const fs::path& folder,
+/// Opens the store with the lock held, and reports a mending or a damage that could not be mended. Answers why a file
+/// that cannot be written cannot, once its rows have been read.
+std::optional<SettingsError> open_store(std::optional<SettingsFile>& file, StoreLock lock, const fs::path& folder,
                                         std::string_view name, Values& values) {
   Trouble told{.folder = folder, .file = std::string{name}};
   try {
-    file.emplace(folder / name, values);
+    file.emplace(folder / name, values, std::move(lock));
     if (const auto& aside = file->set_aside()) {
       told.kind = Trouble::Kind::set_aside;
       told.aside = aside->aside.filename();
@@ -263,15 +261,24 @@ std::optional<SettingsError> open_store(std::optional<SettingsFile>& file, const
   }
 }
 
-std::optional<SettingsError> keep_in_place(std::optional<SettingsFile>& file, const fs::path& folder,
-                                           std::string_view name, Values& held) {
-  if (!file || !file->is_due_a_look() || file->is_in_place()) return std::nullopt;
+/// Openings that wait for another copy of the game.
+int waiting_openings = 0;
+
+}  // namespace
+
+bool is_waiting() { return waiting_openings > 0; }
+
+bool is_lost(std::optional<SettingsFile>& file, const fs::path& folder, std::string_view name, size_t held) {
+  if (!file || !file->is_due_a_look() || file->is_in_place()) return false;
   log::error("{} is no longer the file that the game opened; the {} values that the game holds are written again",
-             (folder / name).string(), held.size());
+             (folder / name).string(), held);
   file->let_go();
   file.reset();
-  Values found;
-  if (std::optional<SettingsError> problem = open_store(file, folder, name, found)) return problem;
+  return true;
+}
+
+std::optional<SettingsError> write_again(std::optional<SettingsFile>& file, const fs::path& folder,
+                                         std::string_view name, Values& held, Values found) {
   for (auto& [key, value] : found) held.try_emplace(key, std::move(value));
   if (!file) return std::nullopt;  // told as damaged, and not mended now
   try {
@@ -285,17 +292,26 @@ std::optional<SettingsError> keep_in_place(std::optional<SettingsFile>& file, co
 
 // ---- The lock ------------------------------------------------------------------------------------------------------
 
-StoreLock::StoreLock(const fs::path& store) {
-  const fs::path lock = with_ending(store, ".lock");
-  descriptor_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+StoreLock::StoreLock(const fs::path& store) : path_(with_ending(store, ".lock")) {
+  std::error_code ignored;  // the lock file tells what is wrong
+  fs::create_directories(store.parent_path(), ignored);
+  descriptor_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  open_error_ = descriptor_ < 0 ? errno : 0;
   // In a read-only folder, a lock file that is there still serves.
-  if (descriptor_ < 0) descriptor_ = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor_ < 0) descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
-StoreLock::StoreLock(StoreLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+StoreLock::StoreLock(StoreLock&& other) noexcept
+    : path_(std::move(other.path_)),
+      descriptor_(std::exchange(other.descriptor_, -1)),
+      open_error_(other.open_error_),
+      held_(std::exchange(other.held_, Hold::none)) {}
 
 StoreLock& StoreLock::operator=(StoreLock&& other) noexcept {
+  std::swap(path_, other.path_);
   std::swap(descriptor_, other.descriptor_);
+  std::swap(open_error_, other.open_error_);
+  std::swap(held_, other.held_);
   return *this;
 }
 
@@ -303,33 +319,91 @@ StoreLock::~StoreLock() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-bool StoreLock::hold_alone() { return descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
-
-void StoreLock::share() {
-  if (descriptor_ < 0) return;
-  const auto given_up = std::chrono::steady_clock::now() + mending_patience;
-  while (flock(descriptor_, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
-         std::chrono::steady_clock::now() < given_up)
-    std::this_thread::sleep_for(std::chrono::milliseconds{5});
+StoreLock::Hold StoreLock::hold() {
+  if (held_ != Hold::none) return held_;
+  if (descriptor_ < 0) {
+    std::error_code ignored;
+    const fs::path folder = path_.parent_path();
+    // A folder that cannot be written, and so has no lock file, keeps every copy from saving anyway: that is the
+    // reason to tell.
+    const bool is_missing = !fs::exists(fs::symlink_status(path_, ignored));
+    const Why why = !fs::is_directory(folder, ignored)                                          ? Why::no_folder
+                    : open_error_ == ENOSPC || open_error_ == EDQUOT                            ? Why::disk_full
+                    : is_missing && (open_error_ == EROFS || access(folder.c_str(), W_OK) != 0) ? Why::read_only_folder
+                                                                                                : Why::lock_not_opened;
+    SettingsError failed{fmt::format("{}: cannot be opened: {}", path_.string(), std::strerror(open_error_)), false,
+                         why};
+    failed.system_error = open_error_;
+    throw failed;
+  }
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return held_ = Hold::alone;
+  int error = errno;
+  if (error == EWOULDBLOCK) {
+    if (flock(descriptor_, LOCK_SH | LOCK_NB) == 0) return held_ = Hold::beside_others;
+    error = errno;
+    if (error == EWOULDBLOCK) return Hold::none;
+  }
+  SettingsError failed{fmt::format("{}: cannot be locked: {}", path_.string(), std::strerror(error)), false,
+                       Why::lock_not_held};
+  failed.system_error = error;
+  throw failed;
 }
+
+bool StoreLock::share() {
+  if (held_ != Hold::alone) return held_ != Hold::none;
+  // The system turns one hold into the other; should another copy take it alone in between, this one holds nothing.
+  held_ = flock(descriptor_, LOCK_SH | LOCK_NB) == 0 ? Hold::beside_others : Hold::none;
+  return held_ != Hold::none;
+}
+
+// ---- Opening -------------------------------------------------------------------------------------------------------
+
+StoreOpening::StoreOpening(fs::path folder, std::string_view name)
+    : folder_(std::move(folder)), name_(name), lock_(folder_ / name_) {}
+
+StoreOpening::~StoreOpening() {
+  if (tries_ > 0) --waiting_openings;
+}
+
+bool StoreOpening::advance(std::optional<SettingsFile>& file, Values& values, std::optional<SettingsError>& problem) {
+  try {
+    if (lock_.hold() == StoreLock::Hold::none) {
+      if (tries_++ == 0) ++waiting_openings;
+      if (tries_ == tries_before_telling) {
+        log::error("{} is held by another copy of the game; waiting for it", (folder_ / name_).string());
+        report({.kind = Trouble::Kind::waiting, .folder = folder_, .file = name_});
+      }
+      return false;
+    }
+  } catch (const SettingsError& failed) {
+    // Without a hold, the file is only read, and a damaged one is left for a start that can hold it.
+    values = read_now();
+    if (const std::optional<SettingsError> damage = SettingsFile::damage_in(folder_ / name_)) {
+      log::error("{} cannot be saved: {}, and it cannot be mended now: {}", name_, damage->what(), failed.what());
+      report({.kind = Trouble::Kind::not_mended,
+              .why = failed.why,
+              .folder = folder_,
+              .file = name_,
+              .count = values.size(),
+              .system_error = failed.system_error});
+      return true;
+    }
+    problem = failed;
+    return true;
+  }
+  problem = open_store(file, std::move(lock_), folder_, name_, values);
+  return true;
+}
+
+Values StoreOpening::read_now() const { return SettingsFile::read_only(folder_ / name_); }
 
 // ---- The file ------------------------------------------------------------------------------------------------------
 
-SettingsFile::SettingsFile(fs::path path, Values& values) : path_(std::move(path)) {
-  std::error_code ignored;  // opening the file tells what is wrong
-  fs::create_directories(path_.parent_path(), ignored);
-  lock_ = StoreLock{path_};
-  const bool alone = lock_.hold_alone();
-  if (!alone) lock_.share();
-  // The lock is shared again on the way out, whatever happens.
-  struct Share {
-    StoreLock& lock;
-    bool alone;
-    ~Share() {
-      if (alone) lock.share();
-    }
-  } const share{lock_, alone};
-
+SettingsFile::SettingsFile(fs::path path, Values& values, StoreLock lock)
+    : path_(std::move(path)), lock_(std::move(lock)) {
+  if (lock_.held() == StoreLock::Hold::none)
+    throw SettingsError{fmt::format("{}: its lock is not held", path_.string()), false, Why::another_copy};
+  const bool alone = lock_.held() == StoreLock::Hold::alone;
   if (alone) {
     try {
       tidy_after_a_cut();
@@ -370,6 +444,9 @@ SettingsFile::SettingsFile(fs::path path, Values& values) : path_(std::move(path
     why_mended_ = problem.what();
     open_for_writing();
   }
+  if (!lock_.share())
+    throw SettingsError{fmt::format("{}: another copy of the game took its lock", path_.string()), false,
+                        Why::another_copy};
 }
 
 SettingsFile SettingsFile::connected(fs::path path, const char* read_only_manner) {
@@ -429,6 +506,12 @@ Values SettingsFile::read_only(const fs::path& path, bool with_its_log) {
     }
   }
   return {};
+}
+
+std::optional<SettingsError> SettingsFile::damage_in(const fs::path& path) {
+  SettingsFile file;
+  file.path_ = path;
+  return file.damage_seen_reading();
 }
 
 std::optional<SettingsError> SettingsFile::damage_seen_reading() const {

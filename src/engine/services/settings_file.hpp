@@ -25,41 +25,86 @@ struct SettingsError : std::runtime_error {
   Trouble::Why why;
   /// The file that `why` is about, when it is known.
   std::filesystem::path in_the_way;
+  /// What the system said, where `why` is the store's lock.
+  int system_error = 0;
 };
 
 /// Adds an episode for the game to tell the player.
 void report(Trouble trouble);
 
-class SettingsFile;
-/// Opens the store of that name in the folder into `file`, with its rows in `values`, and reports a mending or a damage
-/// that could not be mended. Answers why a file that cannot be written cannot, once its rows have been read.
-std::optional<SettingsError> open_store(std::optional<SettingsFile>& file, const std::filesystem::path& folder,
-                                        std::string_view name, Values& values);
-/// Once the store's file is no longer the one that was opened, deleted or replaced, lets it go and writes every value
-/// in `held` into the file now in place, or a fresh one; rows of that file that `held` lacks are added to `held`.
-/// Reports that, and answers as `open_store` does. Called once a frame, it looks at the folder every second or so.
-std::optional<SettingsError> keep_in_place(std::optional<SettingsFile>& file, const std::filesystem::path& folder,
-                                           std::string_view name, Values& held);
-
-/// A hold on a store that every copy of the game takes while the store is open: alone to check and mend it, shared
-/// while playing. It is released when the process ends, however it ends.
+/// A hold on a store that every copy of the game takes while the store is open: alone to check and mend it, beside the
+/// other copies while playing. A copy that holds none writes nothing. It is released when the process ends, however it
+/// ends.
 class StoreLock {
  public:
+  enum class Hold {
+    none,
+    /// No other copy holds the store.
+    alone,
+    /// Other copies play on it.
+    beside_others,
+  };
+
   StoreLock() = default;
+  /// Opens the store's lock file, without holding it yet.
   explicit StoreLock(const std::filesystem::path& store);
   StoreLock(StoreLock&& other) noexcept;
   StoreLock& operator=(StoreLock&& other) noexcept;
   ~StoreLock();
 
-  /// Answers whether no other copy holds the store; if so, holds it alone until `share`. Without a lock file, which a
-  /// folder that cannot be written may lack, no other copy is seen.
-  bool hold_alone();
-  /// Holds it beside the other copies, once a copy that holds it alone has let go, or after a while without.
-  void share();
+  /// Takes a hold now, without waiting, and keeps it. Answers none while another copy holds the store alone, to check
+  /// or mend it. Throws a `SettingsError` that names the lock file when it cannot be held at all, for only a lock that
+  /// is taken means another copy: a copy that cannot hold it cannot know that it is alone.
+  Hold hold();
+  /// From alone to beside the other copies. Answers false when it holds nothing after it.
+  bool share();
+  Hold held() const { return held_; }
 
  private:
+  std::filesystem::path path_;
   int descriptor_ = -1;
+  /// Why the file could not be opened.
+  int open_error_ = 0;
+  Hold held_ = Hold::none;
 };
+
+class SettingsFile;
+
+/// The opening of a store. While another copy of the game holds the store alone to check or mend it, the opening
+/// waits without holding up a frame, and after a second it tells the game so. Answers `is_waiting` while it does.
+class StoreOpening {
+ public:
+  StoreOpening(std::filesystem::path folder, std::string_view name);
+  ~StoreOpening();
+  StoreOpening(const StoreOpening&) = delete;
+
+  /// Tries to open the store into `file`, with its rows in `values`, and reports a mending, a damage that could not be
+  /// mended or a lock that cannot be had. Answers false, and leaves both as they were, while it waits; once a frame is
+  /// often enough. Otherwise `problem` holds why a file that cannot be written cannot, once its rows have been read.
+  bool advance(std::optional<SettingsFile>& file, Values& values, std::optional<SettingsError>& problem);
+  /// What the file holds now, read without a hold on its lock, as a copy that waits for it reads it.
+  Values read_now() const;
+  bool has_waited() const { return tries_ > 0; }
+  /// After the first try that waited.
+  bool is_first_wait() const { return tries_ == 1; }
+
+ private:
+  std::filesystem::path folder_;
+  std::string name_;
+  StoreLock lock_;
+  /// While it waits, the tries so far.
+  int tries_ = 0;
+};
+
+/// Answers whether the store's file is no longer the one that `file` opened, because it was deleted or replaced; if so,
+/// it lets it go and `file` is empty, for the store to be opened again and then written whole by `write_again`.
+/// Called once a frame, it looks at the folder every second or so.
+bool is_lost(std::optional<SettingsFile>& file, const std::filesystem::path& folder, std::string_view name,
+             size_t held);
+/// Writes every value in `held` into the file of a store opened again after it was lost, and adds to `held` the rows
+/// `found` there that it lacks. Reports that, or answers why the file could not be written.
+std::optional<SettingsError> write_again(std::optional<SettingsFile>& file, const std::filesystem::path& folder,
+                                         std::string_view name, Values& held, Values found);
 
 /// The SQLite file behind the settings. All of it throws `SettingsError`.
 ///
@@ -73,16 +118,20 @@ class SettingsFile {
     size_t carried = 0;
   };
 
-  /// Opens or creates it for writing and reads it into `values`. A file that fails SQLite's own check, or that refuses
-  /// the write the game makes, is mended: a fresh file that holds every row that can still be read is made whole beside
-  /// it, the damaged one is kept aside, and the fresh one takes its place. Until then the damaged file stays as it was.
-  /// When that cannot be done now, or the file is read-only, it throws a damage with the reason, and `values` holds the
-  /// rows that were read. A mending cut short by a kill is finished at the next start, but only over the very file that
-  /// it was made from, and is told then if it was not before.
-  SettingsFile(std::filesystem::path path, Values& values);
+  /// Opens or creates it for writing and reads it into `values`, with the `lock` held, which it keeps until the file
+  /// has closed. Alone, it checks the file: one that fails SQLite's own check, or that refuses the write the game
+  /// makes, is mended: a fresh file that holds every row that can still be read is made whole beside it, the damaged
+  /// one is kept aside, and the fresh one takes its place. Until then the damaged file stays as it was. When that
+  /// cannot be done now, or the file is read-only, it throws a damage with the reason, and `values` holds the rows that
+  /// were read. A mending cut short by a kill is finished at the next start, but only over the very file that it was
+  /// made from, and is told then if it was not before. Beside other copies, a damaged file is left to the copy that
+  /// holds it alone, and it throws.
+  SettingsFile(std::filesystem::path path, Values& values, StoreLock lock);
   /// Every row that can be read whole, of a file that cannot be written or is damaged; of the file alone, or with
   /// the commits in its log.
   static Values read_only(const std::filesystem::path& path, bool with_its_log = true);
+  /// The damage that a check of the file without writing it finds, if any.
+  static std::optional<SettingsError> damage_in(const std::filesystem::path& path);
 
   /// All or nothing. Other keys, which a second copy of the game may have written, are left alone.
   void write(const Values& changes);
@@ -125,6 +174,8 @@ class SettingsFile {
   void check(int result) const;
 
   std::filesystem::path path_;
+  /// Before the connection, so that it is let go only once the connection has closed.
+  StoreLock lock_;
   std::shared_ptr<sqlite3> database_;
   std::optional<SetAside> set_aside_;
   /// Why it was mended, for the line that the log is told.
@@ -136,7 +187,6 @@ class SettingsFile {
   dev_t log_device_ = 0;
   ino_t log_inode_ = 0;
   int frames_until_look_ = 0;
-  StoreLock lock_;
 };
 
 }  // namespace engine::settings

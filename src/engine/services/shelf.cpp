@@ -11,6 +11,11 @@ struct Shelf {
   std::optional<settings::SettingsFile> file;
   /// Once a start: a shelf that cannot be opened or mended is read, and its documents stay in memory.
   bool is_opened = false;
+  /// Until the file is open. While it waits for another copy of the game, the documents are those the file held then,
+  /// and none is put.
+  std::unique_ptr<settings::StoreOpening> opening;
+  /// The file was deleted or replaced while the game played: once it is open again, every document is written.
+  bool writes_again = false;
   settings::Values documents;
   bool is_failing = false;
 } current;
@@ -22,13 +27,33 @@ void complain(const settings::SettingsError& problem) {
   settings::report({.kind = settings::Trouble::Kind::not_saved,
                     .why = problem.why,
                     .folder = current.folder,
-                    .file = std::string{file_name}});
+                    .file = std::string{file_name},
+                    .system_error = problem.system_error});
+}
+
+void advance_opening() {
+  if (!current.opening) return;
+  std::optional<settings::SettingsError> problem;
+  settings::Values documents;
+  if (!current.opening->advance(current.file, documents, problem)) {
+    // What the game holds stands until it is written again.
+    if (current.opening->is_first_wait() && !current.writes_again) current.documents = current.opening->read_now();
+    return;
+  }
+  current.opening.reset();
+  if (std::exchange(current.writes_again, false)) {
+    if (!problem) problem = settings::write_again(current.file, current.folder, file_name, current.documents,
+                                                  std::move(documents));
+  } else {
+    current.documents = std::move(documents);
+  }
+  if (problem) complain(*problem);
 }
 
 void open_file() {
   current.is_opened = true;
-  if (const auto problem = settings::open_store(current.file, current.folder, file_name, current.documents))
-    complain(*problem);
+  current.opening = std::make_unique<settings::StoreOpening>(current.folder, file_name);
+  advance_opening();
 }
 
 /// Answers whether `use` could be run on the file, or there is none to run it on.
@@ -77,12 +102,15 @@ bool put(const std::string& name, std::string text) {
   return is_kept;
 }
 
-void watch() {
-  if (const auto problem = settings::keep_in_place(current.file, current.folder, file_name, current.documents))
-    complain(*problem);
-}
-
 void open(std::filesystem::path folder) { current = {std::move(folder)}; }
+void poll() {
+  advance_opening();
+  if (settings::is_lost(current.file, current.folder, file_name, current.documents.size())) {
+    current.writes_again = true;
+    current.opening = std::make_unique<settings::StoreOpening>(current.folder, file_name);
+    advance_opening();
+  }
+}
 void close() { current = {}; }
 
 }  // namespace engine::shelf

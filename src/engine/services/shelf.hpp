@@ -18,11 +18,11 @@ std::vector<std::pair<std::string, std::string>> documents();
 /// Is on the disk when it returns true.
 bool put(const std::string& name, std::string text);
 
-/// Once a frame: a file that is deleted or replaced while the game plays gets every document again.
-void watch();
-
 /// An empty path keeps the documents in memory only. The file is not touched before the first use.
 void open(std::filesystem::path folder);
+/// Once a frame: a shelf that waits for another copy of the game tries again, and a file that is deleted or replaced
+/// while the game plays gets every document again.
+void poll();
 void close();
 
 }  // namespace engine::shelf

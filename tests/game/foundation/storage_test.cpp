@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "engine/services/language.hpp"
 #include "engine/services/settings_file.hpp"
 #include "game/foundation/device/device_settings.hpp"
@@ -14,13 +16,14 @@ using Storage = GameTest;
 TEST(ProgressNotice, SaysWhatHappenedToWhichStoreInPlainWords) {
   using Kind = settings::Trouble::Kind;
   using Why = settings::Trouble::Why;
-  const auto trouble = [](Kind kind, Why why, const std::string& file, size_t count = 0) {
+  const auto trouble = [](Kind kind, Why why, const std::string& file, size_t count = 0, int system_error = 0) {
     return settings::Trouble{.kind = kind,
                              .why = why,
                              .folder = "/home/ann/.local/share/skarvo",
                              .file = file,
                              .aside = kind == Kind::set_aside ? file + ".damaged" : "",
-                             .count = count};
+                             .count = count,
+                             .system_error = system_error};
   };
   const auto in_the_way = [](settings::Trouble told, const std::string& name) {
     told.in_the_way = name;
@@ -60,6 +63,15 @@ TEST(ProgressNotice, SaysWhatHappenedToWhichStoreInPlainWords) {
        "The file of your published levels in /home/ann/.local/share/skarvo is damaged and cannot be mended now: "
        "another copy of the game is using it. Play goes on with the 1 level read, but none can be published; the next "
        "start tries again."},
+      {trouble(Kind::waiting, Why::none, "shelf.db"), "Waiting for another copy",
+       "Another copy of the game is checking the file of your published levels in /home/ann/.local/share/skarvo. The "
+       "game goes on as soon as it has finished with it."},
+      {trouble(Kind::not_saved, Why::lock_not_opened, "settings.db", 0, EACCES), "Cannot save",
+       "Your progress cannot be saved in /home/ann/.local/share/skarvo: settings.db.lock, which keeps two copies of "
+       "the game apart, cannot be opened: permission denied."},
+      {trouble(Kind::not_saved, Why::lock_not_held, "shelf.db", 0, ENOLCK), "Cannot save",
+       "Your published levels cannot be saved in /home/ann/.local/share/skarvo: shelf.db.lock, which keeps two "
+       "copies of the game apart, cannot be locked: no locks available."},
   };
   for (const auto& [told, heading, words] : cases) {
     EXPECT_EQ(ProgressNotice::heading_of(told), heading);

@@ -4,6 +4,7 @@ namespace game {
 namespace {
 
 constexpr float title_seconds = 4;
+constexpr float store_recheck_seconds = 0.1f;
 
 }  // namespace
 
@@ -20,7 +21,12 @@ void Premenu::on_start() {
 }
 
 void Premenu::Menu() {
-  if (runWithOutStop) scenes::load("Menu");
+  // Until another copy of the game has finished with the saved progress, which the notice tells.
+  if (settings::is_waiting()) {
+    after(store_recheck_seconds, &Premenu::Menu);
+  } else if (runWithOutStop) {
+    scenes::load("Menu");
+  }
 }
 
 void SplashScreen::describe(Reflection<SplashScreen>& r) {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Plays the title music, fades in the object named "Title" and moves on to the menu.
+/// Plays the title music, fades in the object named "Title" and moves on to the menu, once the stores are open.
 class Premenu final : public Behaviour {
  public:
   /// Cleared while the update notice shows, which then leads on by itself.

@@ -1,5 +1,8 @@
 #include "game/foundation/storage/progress_notice.hpp"
 
+#include <cctype>
+#include <cstring>
+
 #include "engine/services/shelf.hpp"
 
 namespace game {
@@ -7,6 +10,8 @@ namespace {
 
 /// Long enough to read two lines after the title screen, which is up for the first four seconds.
 constexpr float shown_seconds = 12;
+/// A wait that ends as it is told is still told for a moment, not flashed.
+constexpr float least_seconds = 1.5f;
 constexpr float slide_height = 160;  // canvas units, from beyond the nearer edge of the screen
 
 using Kind = settings::Trouble::Kind;
@@ -29,6 +34,13 @@ const Store& store_of(const settings::Trouble& trouble) {
   return trouble.file == shelf::file_name ? levels : progress;
 }
 
+/// Words that begin a sentence, to go inside one.
+std::string within(std::string_view words) {
+  std::string made{words};
+  if (!made.empty()) made[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(made[0])));
+  return made;
+}
+
 std::string why(const settings::Trouble& trouble) {
   const std::string& file = trouble.in_the_way.empty() ? trouble.file : trouble.in_the_way;
   switch (trouble.why) {
@@ -46,6 +58,11 @@ std::string why(const settings::Trouble& trouble) {
       return "the folder cannot be made";
     case Why::another_copy:
       return "another copy of the game is using it";
+    case Why::lock_not_opened:
+    case Why::lock_not_held:
+      return fmt::format("{}.lock, which keeps two copies of the game apart, cannot be {}: {}", trouble.file,
+                         trouble.why == Why::lock_not_opened ? "opened" : "locked",
+                         within(std::strerror(trouble.system_error)));
     case Why::none:
     case Why::cannot_write:
       break;
@@ -67,6 +84,8 @@ std::string ProgressNotice::heading_of(const settings::Trouble& trouble) {
       return "Damaged file not mended";
     case Kind::written_again:
       return "File written again";
+    case Kind::waiting:
+      return "Waiting for another copy";
     case Kind::none:
     case Kind::not_saved:
       break;
@@ -94,6 +113,10 @@ std::string ProgressNotice::words_of(const settings::Trouble& trouble) {
       return fmt::format(
           "{} in {} was deleted or replaced while you played. The {} that the game holds {} saved there again.",
           store.subject, folder, counted(trouble.count, store), trouble.count == 1 ? "is" : "are");
+    case Kind::waiting:
+      return fmt::format(
+          "Another copy of the game is checking {} in {}. The game goes on as soon as it has finished with it.",
+          within(store.subject), folder);
     case Kind::none:
     case Kind::not_saved:
       break;
@@ -117,7 +140,8 @@ void ProgressNotice::on_frame() {
   if (is_showing_ || !panel) return;
   if (const auto next = settings::trouble_after(shown_)) {
     shown_ = next->episode;
-    start(show(*next));
+    // A wait that is over by its turn is not told.
+    if (next->kind != Kind::waiting || settings::is_waiting()) start(show(*next));
   }
 }
 
@@ -129,7 +153,13 @@ Routine ProgressNotice::show(settings::Trouble trouble) {
   panel->show();
   const float edge = panel->position().y > screen::size().y / 2 ? slide_height : -slide_height;
   move_from(*panel, {.y = panel->local_position().y + edge, .time = 0.5f, .space = Space::local, .real_time = true});
-  co_await real_seconds(shown_seconds);
+  if (trouble.kind == Kind::waiting) {
+    // For as long as the wait lasts.
+    co_await real_seconds(least_seconds);
+    while (settings::is_waiting()) co_await next_frame();
+  } else {
+    co_await real_seconds(shown_seconds);
+  }
   // The next episode, if one waits, takes the notice over.
   is_showing_ = false;
   if (panel && !settings::trouble_after(shown_)) panel->hide();

@@ -4,8 +4,9 @@
 
 namespace game {
 
-/// Tells the player over every scene, once each time it happens and one after another, that progress cannot be saved or
-/// that a store was found damaged, and why. It takes no taps and goes by itself, so play goes on beneath it.
+/// Tells the player over every scene, once each time it happens and one after another, that progress cannot be saved,
+/// that a store was found damaged, or that the game waits for another copy that holds a store, and why. It takes no
+/// taps and goes by itself, so play goes on beneath it.
 class ProgressNotice final : public Behaviour {
  public:
   Ref<Object> panel;
