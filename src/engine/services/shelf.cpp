@@ -42,8 +42,8 @@ void advance_opening() {
   }
   current.opening.reset();
   if (std::exchange(current.writes_again, false)) {
-    if (!problem) problem = settings::write_again(current.file, current.folder, file_name, current.documents,
-                                                  std::move(documents));
+    if (!problem)
+      problem = settings::write_again(current.file, current.folder, file_name, current.documents, std::move(documents));
   } else {
     current.documents = std::move(documents);
   }
