@@ -12,6 +12,12 @@
 namespace game {
 namespace {
 
+/// The handle's ring as it is seen: its middle and outer radius, in pixels from the bottom left.
+struct Circle {
+  Vec2 centre;
+  float radius = 0;
+};
+
 class Editor : public GameTest {
  protected:
   void open_with(const std::vector<level_xml::Piece>& pieces, float seconds = 4) {
@@ -28,6 +34,34 @@ class Editor : public GameTest {
     size_t count = 0;
     SceneTree::root().walk([&](Object&) { ++count; }, Search::active);
     return count;
+  }
+  static Circle ring_on_screen() {
+    const Camera& camera = *Camera::main();
+    const Vec3 middle = object("RTControllers").position();
+    const float reach = the<Renderer>("RotatingPlane").bounds().size().x / 2;
+    const Vec2 centre{camera.world_to_screen(middle)};
+    return {centre, glm::distance(Vec2{camera.world_to_screen(middle + camera.object().right() * reach)}, centre)};
+  }
+
+  /// The editor's buttons, and the delete button while it shows, that the ring lies over.
+  static std::vector<std::string> buttons_under_the_ring() {
+    const Circle ring = ring_on_screen();
+    const auto lies_under = [&](const Rect& rect) {
+      const Vec2 nearest = glm::clamp(ring.centre, rect.min(), rect.max());
+      return glm::distance(nearest, ring.centre) < ring.radius;
+    };
+    std::vector<std::string> under;
+    for (const char* name : {"PaletteList", "PaletteFold", "PauseButton", "PaletteButton", "ThemeButton", "ZoomIn",
+                             "ZoomOut", "ToEnd", "Save", "Test"}) {
+      if (lies_under(the<Widget>(name).screen_rect())) under.emplace_back(name);
+    }
+    const Rect& delete_button = MainView::closeBtnBox;  // from the top left
+    if (RTController::selectedObject &&
+        lies_under({delete_button.x, screen::size().y - delete_button.y - delete_button.height, delete_button.width,
+                    delete_button.height})) {
+      under.emplace_back("delete");
+    }
+    return under;
   }
 };
 
@@ -122,6 +156,65 @@ TEST_F(Editor, TheOlderTutorialGatesPlacingUntilItsSceneEnds) {
   open_with({});
   the<Inventory>().creatObject("Up1");
   EXPECT_EQ(MainView::allobjs.size(), 1);
+}
+
+TEST_F(Editor, APieceTappedOntoTheRoadRestsOnItsTopWithItsRingClearOfTheButtons) {
+  constexpr float road = -4.03f;
+  struct Tap {
+    const char* where;
+    Vec3 at;
+    bool on_the_road;
+  };
+  const Tap taps[] = {
+      {"the road's top", {24, road, -1.5f}, true},
+      {"the deck's face", {30, road - 0.6f, -3}, true},
+      {"the supports", {20, road - 3, -2}, true},
+      {"the air above the road", {22, road + 7, 0}, false},
+  };
+  for (const Size size : {Size{1280, 720}, Size{1024, 768}}) {
+    screen::state.size = size;
+    for (const Tap& one : taps) {
+      SCOPED_TRACE(fmt::format("{}x{}, a tap on {}", size.x, size.y, one.where));
+      open_with({});
+      tap_on("InventoryObj2");
+      tap_on("SubButton");
+      tap(Vec2{Camera::main()->world_to_screen(one.at)});
+      wait(0.2f);
+      ASSERT_EQ(std::ranges::count_if(MainView::allobjs, [](const Ref<Object>& piece) { return bool{piece}; }), 1);
+      const float height = MainView::allobjs.back()->position().y;
+      EXPECT_EQ(std::abs(height - road) < 1e-3f, one.on_the_road) << height;
+      EXPECT_GT(height, road - 1e-3f);
+      EXPECT_THAT(buttons_under_the_ring(), IsEmpty());
+    }
+  }
+}
+
+TEST_F(Editor, TheRingMakesRoomForTheButtonsAndGrowsAgainAwayFromThem) {
+  // Puts the piece on the stage under that point, and picks it there.
+  const auto pick_at = [&](Vec2 screen_point) {
+    const Ray ray = Camera::main()->ray_through(screen_point);
+    const Vec3 place = ray.at(-ray.origin.z / ray.direction.z);
+    MainView::allobjs.back()->set_position(place);
+    tap(Vec2{Camera::main()->world_to_screen(place + Vec3{0, 0.5f, 0})});
+  };
+  for (const Size size : {Size{1280, 720}, Size{1024, 768}}) {
+    screen::state.size = size;
+    open_with({{"Up1", {22, -4.03f}}});
+    pick_at(screen::size() / 2.f);
+    const float full = ring_on_screen().radius;
+    const Rect zoom = the<Widget>("ZoomIn").screen_rect();
+    const Vec2 by_the_zoom{zoom.centre().x, zoom.max().y + full / 2};
+    const Vec2 by_the_delete{MainView::closeBtnBox.x - full / 2, screen::size().y / 2};
+    for (const auto& [where, at, shrinks] :
+         {std::tuple{"by the zoom buttons", by_the_zoom, true}, std::tuple{"by the delete button", by_the_delete, true},
+          std::tuple{"back in the open", screen::size() / 2.f, false}}) {
+      SCOPED_TRACE(fmt::format("{}x{}, the piece {}", size.x, size.y, where));
+      pick_at(at);
+      ASSERT_EQ(RTController::selectedObject, MainView::allobjs.back());
+      EXPECT_THAT(buttons_under_the_ring(), IsEmpty());
+      EXPECT_EQ(ring_on_screen().radius < full - 0.5f, shrinks) << ring_on_screen().radius << " of " << full;
+    }
+  }
 }
 
 TEST_F(Editor, TheListsKeepTheirPlacesAndCloseEachOther) {

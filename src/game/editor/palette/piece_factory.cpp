@@ -13,6 +13,27 @@ namespace game {
 namespace {
 
 constexpr float spawn_distance = 28;
+/// How far above a new piece the road is looked for, and how many pieces in between may be looked through.
+constexpr float road_search_height = 1000;
+constexpr int most_pieces_looked_through = 64;
+constexpr float past_a_piece = 0.01f;
+
+/// The height of the road's top at `x`, when it lies above `below`: a piece made under the road, as by a tap on its
+/// deck or its supports, is lifted onto it. Pieces in the air above the road are seen through.
+std::optional<float> road_top_above(Vec2 below) {
+  const Object* road = find_object("Plane003");
+  if (!road) return {};
+  Ray ray{{below.x, below.y + road_search_height, 0}, -y_axis};
+  float length = road_search_height;
+  for (int looked = 0; looked < most_pieces_looked_through; ++looked) {
+    const RayHit3D hit = raycast_3d(ray, length);
+    if (!hit) return {};
+    if (hit.collider->object().is_within(*road)) return hit.point.y;
+    ray.origin = hit.point - y_axis * past_a_piece;
+    length -= hit.distance + past_a_piece;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -29,6 +50,7 @@ void Inventory::creatObject(std::string name) {
   }
   Leveleditorsound::ask("Checksound", int{Leveleditorsound::placed});
   point = Ref<Camera> { Camera::main() } -> ray_through(input::pointer()).at(spawn_distance);
+  if (const std::optional<float> road_top = road_top_above(point)) point.y = *road_top;
   log::debug("Obj to create :: {}", name);
   Tutorialhelp::advance();
   if (TutorialCheck* tutorial = TutorialCheck::running(); tutorial && !tutorial->accepts_piece(name)) return;

@@ -18,7 +18,8 @@ class Inventory final : public Behaviour {
 
   static void describe(Reflection<Inventory>& r);
 
-  /// Makes every piece of the catalogue whose name contains `name`, along the pointer's ray.
+  /// Makes every piece of the catalogue whose name contains `name`, along the pointer's ray; one that would lie under
+  /// the road rests on its top.
   void creatObject(std::string name);
   /// Names, places and lists a new piece, and puts the handle on it.
   static void ApplyRtController(Object& obj, const std::string& name);

@@ -15,10 +15,47 @@ constexpr float idle_alpha = 0.3f, held_alpha = 0.8f;
 constexpr float lowest_y = -2205;
 constexpr float bottom_strip = 1 - 1 / 1.05f;  // of the screen's height
 constexpr float pick_range = 1e4f;
+/// The share of the screen, from the delete button's top left corner, in which a press deletes.
+constexpr Vec2 delete_zone_share{0.2f, 0.15f};
+/// Near a button the handle shrinks so that its ring stays clear, though never below this share of its size. It takes
+/// whole steps of its size, so that its colliders are seldom made again.
+constexpr float smallest_handle = 0.4f, handle_size_steps = 20;
+/// Canvas units kept between the ring and a button.
+constexpr float air_round_the_ring = 8;
+constexpr float faintest = 0.05f;
+/// A control that covers this share of the screen is a page that the handle lies under, not a button beside it.
+constexpr float backdrop_share = 0.5f;
 
 bool is_in_delete_zone(Vec2 pointer) {
   const Vec2 from_corner = Vec2{pointer.x, screen::size().y - pointer.y} - MainView::closeBtnBox.min();
-  return !MainView::closeBtnBox.empty() && Rect{0, 0, 0.2f, 0.15f}.contains(from_corner / screen::size());
+  return !MainView::closeBtnBox.empty() &&
+         Rect{0, 0, delete_zone_share.x, delete_zone_share.y}.contains(from_corner / screen::size());
+}
+
+/// Where a press deletes, with the button that is drawn there, in pixels from the bottom left.
+Rect delete_area() {
+  const Rect& button = MainView::closeBtnBox;
+  const Vec2 far_corner = glm::max(button.max(), button.min() + delete_zone_share * screen::size());
+  return Rect::between({button.x, screen::size().y - far_corner.y}, {far_corner.x, screen::size().y - button.y});
+}
+
+float distance_to(const Rect& rect, Vec2 point) {
+  return glm::length(glm::max(glm::max(rect.min() - point, point - rect.max()), Vec2{0}));
+}
+
+/// The pixels from `centre` to the nearest button on screen, or to the delete button while that shows.
+float room_around(Vec2 centre) {
+  const Rect screen = screen::rect();
+  float room = infinity;
+  Control::running.for_each([&](const Control& control) {
+    const Widget* widget = control.object().get<Widget>();
+    const Rect seen = widget ? widget->screen_rect().overlap(screen) : Rect{};
+    const bool is_button = !seen.empty() && seen.width * seen.height < backdrop_share * screen.width * screen.height;
+    if (is_button && control.object().shown_opacity() >= faintest) room = std::min(room, distance_to(seen, centre));
+  });
+  if (RTController::selectedObject && !MainView::closeBtnBox.empty())
+    room = std::min(room, distance_to(delete_area(), centre));
+  return room;
 }
 
 bool is_stage(const Object& object) {
@@ -59,6 +96,24 @@ void RTController::on_frame() {
   if ((isRotating || isTranslating) && !highLightedObject) park();
   if (isRotating) turn();
   if (isTranslating) move();
+}
+
+void RTController::on_late_frame() { fit_between_buttons(); }
+
+void RTController::fit_between_buttons() {
+  const Object* ring = object().find_child(turn_plane);
+  const auto* look = ring ? ring->get<MeshRenderer>() : nullptr;
+  if (!look || !look->mesh || !cameraUsing) return;
+  const Vec3 centre = cameraUsing->world_to_screen(object().position());
+  if (centre.z <= 0 || !screen::rect().contains(Vec2{centre})) return;
+  // The ring faces the camera, so its radius on screen is that of its widest point across, at full size.
+  const float reach = look->mesh->bounds().max.x;
+  const Vec3 rim = object().position() + cameraUsing->object().right() * reach;
+  const float full_radius = glm::distance(Vec2{cameraUsing->world_to_screen(rim)}, Vec2{centre});
+  if (full_radius <= 0) return;
+  const float room = room_around(Vec2{centre}) - air_round_the_ring * Canvas::pixels_per_unit();
+  const float steps = std::floor(room / full_radius * handle_size_steps) / handle_size_steps;
+  object().set_local_scale(Vec3{std::clamp(steps, smallest_handle, 1.f)});
 }
 
 void RTController::end_for_tutorial() {

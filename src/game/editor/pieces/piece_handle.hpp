@@ -27,6 +27,7 @@ class RTController final : public Behaviour {
  private:
   void on_start() override;
   void on_frame() override;
+  void on_late_frame() override;
   void on_press() override;
 
   void release();
@@ -37,6 +38,8 @@ class RTController final : public Behaviour {
   void turn();
   void move();
   void park();
+  /// Sizes the handle so that its ring lies over no button.
+  void fit_between_buttons();
   void end_for_tutorial();
   void set_plane_alpha(std::string_view plane, float alpha);
   float pointer_angle() const;
