@@ -183,7 +183,7 @@ void Track::on_loaded() {
   if (!track) track = markup::load(track_path(world, 1));
   if (!track) track = markup::load(track_path(1, 1));
 
-  const TrackPlan plan{*track};
+  const TrackPlan& plan = plan_.emplace(*track);
   const float reach = preview ? preview_reach : infinity;
   object().set_local_position(preview ? Vec3{-plan.set_piece, 0} : plan.origin);
   TrackBuilder{plan, object(), {plan.set_piece.x - reach, plan.set_piece.x + reach}}.build();

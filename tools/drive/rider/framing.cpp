@@ -1,0 +1,106 @@
+#include "drive/rider/framing.hpp"
+
+#include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/renderers.hpp"
+#include "game/wiring/track/track.hpp"
+
+namespace drive {
+namespace {
+
+/// A second at full speed.
+constexpr float approach = 17;
+
+struct Outline {
+  std::vector<Vec3> points;  ///< in the world
+  Vec2 middle;
+  float reach = 0;  ///< half its height
+};
+
+/// The ring of a fire ring, without the post below it: the ring lies in its object's yz plane, so its outer edge is as
+/// far from the middle as the mesh reaches in z.
+Outline ring_outline(const Object& ring) {
+  const MeshRenderer* look = ring.get_below<MeshRenderer>();
+  if (!look || !look->mesh) return {};
+  const Object& holder = look->object();
+  Outline outline{{}, Vec2{holder.position()}};
+  for (const Vertex& vertex : look->mesh->vertices)
+    outline.reach = std::max(outline.reach, std::abs(vertex.position.z));
+  for (const Vertex& vertex : look->mesh->vertices) {
+    if (glm::length(vertex.position) <= outline.reach + 1e-3f)
+      outline.points.push_back(holder.to_world(vertex.position));
+  }
+  return outline;
+}
+
+/// A loop's road all the way round, at the front and the back of its deck.
+Outline loop_outline(const Object& track, const game::TrackPlan::Loop& loop) {
+  const float outer = loop.radius + loop.surface->get("thickness", 0.f);
+  const Vec2 centre = loop.foot + Vec2{0, loop.radius}, depths = loop.surface->get<Vec2>("z");
+  Outline outline{{}, Vec2{track.to_world({centre, 0})}, outer};
+  for (const game::TrackPlan::Point& point : game::inner_arc(centre, outer, 0, 360)) {
+    for (const float z : {depths.x, depths.y}) outline.points.push_back(track.to_world({point.at, z}));
+  }
+  return outline;
+}
+
+}  // namespace
+
+void Framing::find_pieces() {
+  is_looked_for_ = true;
+  const auto add = [&](std::string kind, Outline outline) {
+    if (outline.points.empty()) return;
+    const Rect inside = Rect::between(outline.middle - outline.reach, outline.middle + outline.reach);
+    pieces_.push_back({std::move(kind), std::move(outline.points), inside});
+  };
+  SceneTree::root().walk(
+      [&](Object& object) {
+        if (object.name() == "FireRing") add("ring", ring_outline(object));
+      },
+      Search::active);
+  for (const game::Track* track : find_components<game::Track>()) {
+    if (!track->plan()) continue;
+    for (const game::TrackPlan::Loop& loop : track->plan()->loops) add("loop", loop_outline(track->object(), loop));
+  }
+  std::ranges::sort(pieces_, {}, [](const Piece& piece) { return piece.inside.x; });
+}
+
+void Framing::frame(const Piece& piece, Seen& seen, bool across) {
+  const Camera* camera = Camera::main();
+  if (!camera) return;
+  Bounds shown;
+  for (const Vec3& point : piece.outline) shown.include(camera->world_to_screen(point));
+  const Vec2 low{shown.min}, high{shown.max}, picture = screen::size();
+  if (!across && (high.x < 0 || low.x > picture.x)) return;
+  const Vec2 size = glm::max(high - low, Vec2{1e-3f});
+  const Vec2 out = glm::min((glm::max(-low, Vec2{0}) + glm::max(high - picture, Vec2{0})) / size, Vec2{1});
+  const Vec2 room = glm::min(low, picture - high) / picture.y;
+  seen.cut = std::max(seen.cut, across ? std::max(out.x, out.y) : out.y);
+  seen.room = std::min(seen.room, across ? std::min(room.x, room.y) : room.y);
+}
+
+void Framing::note(Vec2 bike) {
+  if (!is_looked_for_) find_pieces();
+  for (Piece& piece : pieces_) {
+    if (piece.inside.contains(bike)) {
+      piece.was_inside = true;
+      frame(piece, piece.within, true);
+    } else if (bike.x < piece.inside.x && bike.x >= piece.inside.x - approach) {
+      frame(piece, piece.before, false);
+    }
+  }
+}
+
+void Framing::report(Session& session) const {
+  for (const Piece& piece : pieces_) {
+    if (!piece.was_inside) continue;
+    const Vec2 middle = piece.inside.centre();
+    session.print(
+        "framing",
+        fmt::format("{} at {:.1f} {:.1f}: cut {:.3f}, room {:.3f}; before it cut {:.3f}, room {:.3f}", piece.kind,
+                    middle.x, middle.y, piece.within.cut, piece.within.room, piece.before.cut, piece.before.room));
+  }
+}
+
+}  // namespace drive
