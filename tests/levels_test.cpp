@@ -1,6 +1,7 @@
 #include <future>
 
 #include "game/level_play/ride/level_controller.hpp"
+#include "game/wiring/ride/camera_boom.hpp"
 #include "support/game_test.hpp"
 #include "support/programs.hpp"
 
@@ -79,6 +80,34 @@ TEST_P(EveryLevel, IsWonWithTimeForItsStunts) {
 TEST_P(EveryLevel, IsWonByARiderWhoReactsLate) {
   const Outcome outcome = ride(GetParam(), "late 0.15");
   EXPECT_EQ(outcome.status, 0) << summary_of(outcome);
+}
+
+// Each ring and loop is wholly in view, with room to spare, while the bike is in it, and its top and bottom in the
+// second before, at a wide, a narrow and the usual shape of screen.
+TEST_P(EveryLevel, ShowsEveryRingAndLoopWholeAsTheBikeGoesThrough) {
+  constexpr float least_room = 0.02f;  // of the screen's height
+  load(fmt::format(R"(<object><Track file="tracks/world{}/level{}"/></object>)", GetParam().world, GetParam().number));
+  const size_t pieces = find_components<ShownWhole>().size();
+  for (const std::string_view size : {"1280x720", "1024x768", "2560x1080"}) {
+    const Outcome outcome = play("ride framing", fmt::format("--size {} --scene 'ride_level?world={}&level={}'", size,
+                                                             GetParam().world, GetParam().number));
+    SCOPED_TRACE(fmt::format("at {}:\n{}", size, summary_of(outcome)));
+    ASSERT_EQ(outcome.status, 0);
+    size_t framed = 0;
+    for (const std::string_view line : split(outcome.output, '\n')) {
+      if (!line.starts_with("framing:")) continue;
+      ++framed;
+      float cut = 1, room = 0, cut_before = 1, room_before = 0;
+      const std::string numbers{line.substr(line.find(": cut"))};
+      ASSERT_EQ(std::sscanf(numbers.c_str(), ": cut %f, room %f; before it cut %f, room %f", &cut, &room, &cut_before,
+                            &room_before),
+                4);
+      EXPECT_EQ(cut, 0) << line;
+      EXPECT_EQ(cut_before, 0) << line;
+      EXPECT_GE(std::min(room, room_before), least_room) << line;
+    }
+    EXPECT_EQ(framed, pieces);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryLevel, testing::ValuesIn(all_levels()),

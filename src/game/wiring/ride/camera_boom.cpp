@@ -8,11 +8,66 @@ namespace game {
 namespace {
 
 // Shares of the way in a second.
-constexpr float zoom_rate = 5, lead_rate = 4, flight_rate = 2, halt_rate = 6;
+constexpr float zoom_rate = 5, lead_rate = 4, flight_rate = 2, halt_rate = 6, framing_rate = 3;
+
+/// From 0 at `from` to 1 at `to`, easing in and out.
+float rise(float from, float to, float x) { return eased(Ease::in_out_sine, clamp01((x - from) / (to - from))); }
+
+/// Where a camera turned to `view` may stand for every point to lie in its picture with `margin` to spare, as near to
+/// `place` as that allows. Along each axis of the picture a point seen at depth d lies inside while the camera's offset
+/// across is between two bounds that widen with d; so the camera steps back until the bounds of all points meet, and
+/// then across as little as puts it between them.
+Vec3 framing_place(const Camera& camera, Quat view, Vec3 place, std::span<const Vec3> points, float margin) {
+  const Vec2 seen_per_depth = camera.half_extent(1, camera.aspect()) * 2.f;
+  const Quat back = glm::conjugate(view);
+  Vec3 seat = back * place;
+  float nearest = infinity;
+  for (const Vec3& point : points) nearest = std::min(nearest, (back * point).z);
+  seat.z = std::min(seat.z, nearest - camera.near_clip);
+  struct Across {
+    float low_share, high_share;                   // of the depth, the bounds at the camera's own depth
+    float lowest = -infinity, highest = infinity;  // and what they come to at no depth
+  };
+  std::array<Across, 2> across;
+  for (int axis = 0; axis < 2; ++axis) {
+    Across& a = across[axis];
+    a.low_share = (margin - 0.5f - camera.shift[axis]) * seen_per_depth[axis];
+    a.high_share = (0.5f - margin - camera.shift[axis]) * seen_per_depth[axis];
+    for (const Vec3& point : points) {
+      const Vec3 local = back * point;
+      a.lowest = std::max(a.lowest, local[axis] - a.high_share * local.z);
+      a.highest = std::min(a.highest, local[axis] - a.low_share * local.z);
+    }
+    seat.z = std::min(seat.z, (a.highest - a.lowest) / (a.high_share - a.low_share));
+  }
+  for (int axis = 0; axis < 2; ++axis) {
+    const Across& a = across[axis];
+    seat[axis] = std::clamp(seat[axis], a.lowest + a.high_share * seat.z, a.highest + a.low_share * seat.z);
+  }
+  return view * seat;
+}
 
 }  // namespace
 
-static const Register<CameraBoom> registered;
+static const Register<CameraBoom, ShownWhole> registered;
+
+void ShownWhole::describe(Reflection<ShownWhole>& r) {
+  r.field("centre", &ShownWhole::centre).field("size", &ShownWhole::size);
+}
+
+std::array<Vec3, 8> ShownWhole::corners() const {
+  std::array<Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 side{i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f};
+    corners[i] = object().to_world(centre + side * size);
+  }
+  return corners;
+}
+
+float ShownWhole::reach() const {
+  const Vec3 scaled = size * object().scale();
+  return std::max({scaled.x, scaled.y, scaled.z}) / 2;
+}
 
 void CameraBoom::describe(Reflection<CameraBoom>& r) {
   r.field("follower", &CameraBoom::follower).field("length", &CameraBoom::length).field("pitch", &CameraBoom::pitch);
@@ -59,6 +114,26 @@ void CameraBoom::on_late_frame() {
   const Vec2 wanted_shift = halts_at_ ? finish_lead : is_down ? crash_lead : flight_shift;
   Vec2& shift = object().require<Camera>().shift;
   shift = lerp(shift, wanted_shift, lead_rate * dt);
+
+  framing_ = move_towards(framing_, is_down || halts_at_ ? 0 : 1, framing_rate * dt);
+  if (bike) frame_pieces(bike->object().position());
+}
+
+// Each piece's corners are drawn in towards the bike as it is further from the piece, so that the camera comes to
+// show it smoothly, and lets go of it smoothly after.
+void CameraBoom::frame_pieces(Vec3 bike) {
+  std::vector<Vec3> points{bike};
+  for (const ShownWhole* piece : ShownWhole::running.snapshot()) {
+    const float middle = piece->object().to_world(piece->centre).x, reach = piece->reach();
+    const float from = middle - reach - framing_lead, to = middle + reach;
+    const float share =
+        framing_ * std::min(rise(from - framing_ease, from, bike.x), 1 - rise(to, to + framing_ease, bike.x));
+    if (share <= 0) continue;
+    for (const Vec3& corner : piece->corners()) points.push_back(lerp(bike, corner, share));
+  }
+  if (points.size() == 1) return;
+  const Camera& camera = object().require<Camera>();
+  object().set_position(framing_place(camera, object().rotation(), object().position(), points, framing_margin));
 }
 
 }  // namespace game

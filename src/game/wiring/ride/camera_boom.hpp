@@ -1,10 +1,25 @@
 #pragma once
 
+#include "engine/scene/active_list.hpp"
 #include "game/prelude.hpp"
 
 namespace game {
 
 class SmoothFollowCs;
+
+/// A box about its object that the ride's camera shows whole while the bike goes through it: a ring of fire, a loop.
+/// The bike is inside it while it is within the box's largest half-size of its middle, along the way.
+class ShownWhole final : public Listed<ShownWhole, Component> {
+ public:
+  Vec3 centre;
+  Vec3 size{1};
+
+  static void describe(Reflection<ShownWhole>& r);
+  /// Its eight corners in the world.
+  std::array<Vec3, 8> corners() const;
+  /// Half its length along the way, as the bike counts it.
+  float reach() const;
+};
 
 /// Holds the real camera well back from a follow camera. That one closes in to a single unit at a crash and circles
 /// with the tumbling rider; the boom looks at the same spot, but from the open side of the track and with room to see.
@@ -22,6 +37,10 @@ class CameraBoom final : public Behaviour {
   Vec2 climb_lead;
   float climb_speed = infinity;
   float flight_length = 0;  ///< added in a long flight, to bring the landing into view
+  /// A piece that is `ShownWhole` is wholly in view, with this room around it in shares of the screen, from the time
+  /// the bike is `framing_lead` units before it until it has left it. Over the `framing_ease` units before and after
+  /// that, the camera comes and goes.
+  float framing_margin = 0.04f, framing_lead = 18, framing_ease = 12;
 
   static void describe(Reflection<CameraBoom>& r);
 
@@ -32,12 +51,16 @@ class CameraBoom final : public Behaviour {
   void on_late_frame() override;
   Vec3 followed_spot() const;
   void halt();
+  /// Moves the camera, without turning it, as little as shows every piece that the bike is in or near.
+  void frame_pieces(Vec3 bike);
 
   Vec3 focus_;
   std::optional<Vec3> halts_at_;
   float distance_ = 0;
   /// From 0 on the ground to 1 in a long flight. The second follows the first, which rounds off take-off and landing.
   float time_aloft_ = 0, flight_ = 0;
+  /// 1 while it frames pieces, and 0 once the rider is down or the level passed.
+  float framing_ = 1;
 };
 
 }  // namespace game
