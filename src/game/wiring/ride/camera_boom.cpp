@@ -42,7 +42,9 @@ Vec3 framing_place(const Camera& camera, Quat view, Vec3 place, std::span<const 
   }
   for (int axis = 0; axis < 2; ++axis) {
     const Across& a = across[axis];
-    seat[axis] = std::clamp(seat[axis], a.lowest + a.high_share * seat.z, a.highest + a.low_share * seat.z);
+    const float low = a.lowest + a.high_share * seat.z, high = a.highest + a.low_share * seat.z;
+    // Where the depth is just enough along this axis, the two bounds meet, give or take a rounding.
+    seat[axis] = low < high ? std::clamp(seat[axis], low, high) : (low + high) / 2;
   }
   return view * seat;
 }
