@@ -82,6 +82,11 @@ TEST_P(EveryLevel, IsWonByARiderWhoReactsLate) {
   EXPECT_EQ(outcome.status, 0) << summary_of(outcome);
 }
 
+/// What a `framing:` line tells of one stretch of the way.
+struct Framed {
+  float cut = 1, room = 0, hud_room = 0, bike_room = 0;
+};
+
 // Each ring and loop is wholly in view, with room to spare, while the bike is in it, and its top and bottom in the
 // second before, at a wide, a narrow and the usual shape of screen.
 TEST_P(EveryLevel, ShowsEveryRingAndLoopWholeAsTheBikeGoesThrough) {
@@ -97,14 +102,21 @@ TEST_P(EveryLevel, ShowsEveryRingAndLoopWholeAsTheBikeGoesThrough) {
     for (const std::string_view line : split(outcome.output, '\n')) {
       if (!line.starts_with("framing:")) continue;
       ++framed;
-      float cut = 1, room = 0, cut_before = 1, room_before = 0;
+      // Inside it, then in the second before.
+      std::array<Framed, 2> seen;
       const std::string numbers{line.substr(line.find(": cut"))};
-      ASSERT_EQ(std::sscanf(numbers.c_str(), ": cut %f, room %f; before it cut %f, room %f", &cut, &room, &cut_before,
-                            &room_before),
-                4);
-      EXPECT_EQ(cut, 0) << line;
-      EXPECT_EQ(cut_before, 0) << line;
-      EXPECT_GE(std::min(room, room_before), least_room) << line;
+      ASSERT_EQ(
+          std::sscanf(numbers.c_str(),
+                      ": cut %f, room %f, HUD room %f, bike room %f; before it cut %f, room %f, HUD room %f, bike "
+                      "room %f",
+                      &seen[0].cut, &seen[0].room, &seen[0].hud_room, &seen[0].bike_room, &seen[1].cut, &seen[1].room,
+                      &seen[1].hud_room, &seen[1].bike_room),
+          8)
+          << line;
+      for (const Framed& stretch : seen) {
+        EXPECT_EQ(stretch.cut, 0) << line;
+        EXPECT_GE(stretch.room, least_room) << line;
+      }
     }
     EXPECT_EQ(framed, pieces);
   }

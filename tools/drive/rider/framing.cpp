@@ -1,9 +1,12 @@
 #include "drive/rider/framing.hpp"
 
+#include "drive/view.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/renderers.hpp"
+#include "game/riding/bike.hpp"
+#include "game/wiring/ride/camera_boom.hpp"
 #include "game/wiring/track/track.hpp"
 
 namespace drive {
@@ -45,6 +48,39 @@ Outline loop_outline(const Object& track, const game::TrackPlan::Loop& loop) {
   return outline;
 }
 
+/// How far apart two boxes are along the axis on which they are furthest apart: below zero where they overlap.
+float separation(const Rect& a, const Rect& b) {
+  const Vec2 gap = glm::max(a.min() - b.max(), b.min() - a.max());
+  return std::max(gap.x, gap.y);
+}
+
+/// The box on screen about the bike and its rider as they are drawn, if the player's bike is riding.
+std::optional<Rect> bike_on_screen() {
+  const game::RBike* bike = game::RBike::obj.get();
+  const Camera* camera = Camera::main();
+  if (!bike || !camera) return {};
+  Bounds shown;
+  for (const MeshRenderer* part : bike->object().all_below<MeshRenderer>()) {
+    const Bounds world = part->bounds();
+    if (!part->enabled() || world.empty()) continue;
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 corner{i & 1 ? world.max.x : world.min.x, i & 2 ? world.max.y : world.min.y,
+                        i & 4 ? world.max.z : world.min.z};
+      shown.include(camera->world_to_screen(corner));
+    }
+  }
+  if (shown.empty()) return {};
+  return Rect::between(Vec2{shown.min}, Vec2{shown.max});
+}
+
+/// Each control that can be tapped, and each counter and control that the HUD has the camera keep clear.
+std::vector<Rect> controls_and_counters() {
+  std::vector<Rect> boxes;
+  for (const VisibleControl& control : visible_controls()) boxes.push_back(control.rect);
+  for (const game::KeepClear* kept : game::KeepClear::running.snapshot()) boxes.push_back(kept->screen_rect());
+  return boxes;
+}
+
 }  // namespace
 
 void Framing::find_pieces() {
@@ -66,9 +102,12 @@ void Framing::find_pieces() {
   std::ranges::sort(pieces_, {}, [](const Piece& piece) { return piece.inside.x; });
 }
 
-void Framing::frame(const Piece& piece, Seen& seen, bool across) {
+void Framing::frame(const Piece& piece, Seen& seen, bool across, std::span<const Rect> hud, std::optional<Rect> bike) {
   const Camera* camera = Camera::main();
   if (!camera) return;
+  for (const Rect& box : hud) {
+    if (bike) seen.bike_room = std::min(seen.bike_room, separation(*bike, box) / screen::size().y);
+  }
   Bounds shown;
   for (const Vec3& point : piece.outline) shown.include(camera->world_to_screen(point));
   const Vec2 low{shown.min}, high{shown.max}, picture = screen::size();
@@ -78,28 +117,36 @@ void Framing::frame(const Piece& piece, Seen& seen, bool across) {
   const Vec2 room = glm::min(low, picture - high) / picture.y;
   seen.cut = std::max(seen.cut, across ? std::max(out.x, out.y) : out.y);
   seen.room = std::min(seen.room, across ? std::min(room.x, room.y) : room.y);
+  // What lies out of the picture lies under nothing.
+  const Rect seen_part = Rect::between(low, high).overlap(screen::rect());
+  for (const Rect& box : hud) {
+    if (box.centre().y > picture.y / 2) seen.hud_room = std::min(seen.hud_room, separation(seen_part, box) / picture.y);
+  }
 }
 
 void Framing::note(Vec2 bike) {
   if (!is_looked_for_) find_pieces();
+  std::vector<Rect> hud;
+  std::optional<Rect> drawn;
   for (Piece& piece : pieces_) {
-    if (piece.inside.contains(bike)) {
-      piece.was_inside = true;
-      frame(piece, piece.within, true);
-    } else if (bike.x < piece.inside.x && bike.x >= piece.inside.x - approach) {
-      frame(piece, piece.before, false);
-    }
+    const bool inside = piece.inside.contains(bike);
+    if (!inside && !(bike.x < piece.inside.x && bike.x >= piece.inside.x - approach)) continue;
+    if (hud.empty()) hud = controls_and_counters(), drawn = bike_on_screen();
+    piece.was_inside = piece.was_inside || inside;
+    frame(piece, inside ? piece.within : piece.before, inside, hud, drawn);
   }
+}
+
+std::string Framing::Seen::told() const {
+  return fmt::format("cut {:.3f}, room {:.3f}, HUD room {:.3f}, bike room {:.3f}", cut, room, hud_room, bike_room);
 }
 
 void Framing::report(Session& session) const {
   for (const Piece& piece : pieces_) {
     if (!piece.was_inside) continue;
     const Vec2 middle = piece.inside.centre();
-    session.print(
-        "framing",
-        fmt::format("{} at {:.1f} {:.1f}: cut {:.3f}, room {:.3f}; before it cut {:.3f}, room {:.3f}", piece.kind,
-                    middle.x, middle.y, piece.within.cut, piece.within.room, piece.before.cut, piece.before.room));
+    session.print("framing", fmt::format("{} at {:.1f} {:.1f}: {}; before it {}", piece.kind, middle.x, middle.y,
+                                         piece.within.told(), piece.before.told()));
   }
 }
 

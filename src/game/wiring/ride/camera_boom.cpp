@@ -51,7 +51,11 @@ Vec3 framing_place(const Camera& camera, Quat view, Vec3 place, std::span<const 
 
 }  // namespace
 
-static const Register<CameraBoom, ShownWhole> registered;
+static const Register<CameraBoom, ShownWhole, KeepClear> registered;
+
+void KeepClear::describe(Reflection<KeepClear>& r) { r.field("pieces", &KeepClear::pieces); }
+
+Rect KeepClear::screen_rect() const { return object().require<Widget>().screen_rect(); }
 
 void ShownWhole::describe(Reflection<ShownWhole>& r) {
   r.field("centre", &ShownWhole::centre).field("size", &ShownWhole::size);

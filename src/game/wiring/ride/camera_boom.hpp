@@ -21,6 +21,17 @@ class ShownWhole final : public Listed<ShownWhole, Component> {
   float reach() const;
 };
 
+/// A control or counter of the ride's HUD. The ride's camera keeps the bike, with the road just under it, clear of it,
+/// and where `pieces` is set, each piece that it shows whole too.
+class KeepClear final : public Listed<KeepClear, Component> {
+ public:
+  bool pieces = false;
+
+  static void describe(Reflection<KeepClear>& r);
+  /// In screen pixels from the bottom left.
+  Rect screen_rect() const;
+};
+
 /// Holds the real camera well back from a follow camera. That one closes in to a single unit at a crash and circles
 /// with the tumbling rider; the boom looks at the same spot, but from the open side of the track and with room to see.
 /// At the finish it glides to a halt, to watch the celebration.
