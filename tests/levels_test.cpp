@@ -88,7 +88,8 @@ struct Framed {
 };
 
 // Each ring and loop is wholly in view, with room to spare, while the bike is in it, and its top and bottom in the
-// second before, at a wide, a narrow and the usual shape of screen.
+// second before, at a wide, a narrow and the usual shape of screen. All the while it lies clear of the counters and the
+// pause button, and the bike clear of every control and counter.
 TEST_P(EveryLevel, ShowsEveryRingAndLoopWholeAsTheBikeGoesThrough) {
   constexpr float least_room = 0.02f;  // of the screen's height
   load(fmt::format(R"(<object><Track file="tracks/world{}/level{}"/></object>)", GetParam().world, GetParam().number));
@@ -115,7 +116,7 @@ TEST_P(EveryLevel, ShowsEveryRingAndLoopWholeAsTheBikeGoesThrough) {
           << line;
       for (const Framed& stretch : seen) {
         EXPECT_EQ(stretch.cut, 0) << line;
-        EXPECT_GE(stretch.room, least_room) << line;
+        EXPECT_GE(std::min({stretch.room, stretch.hud_room, stretch.bike_room}), least_room) << line;
       }
     }
     EXPECT_EQ(framed, pieces);

@@ -14,6 +14,9 @@ namespace {
 
 /// A second at full speed.
 constexpr float approach = 17;
+/// The ride's buttons along the bottom edge lie below this share of the screen's height. The road runs under them, and
+/// so may a piece; the rest of the HUD lies above.
+constexpr float bottom_row = 0.1f;
 
 struct Outline {
   std::vector<Vec3> points;  ///< in the world
@@ -105,8 +108,10 @@ void Framing::find_pieces() {
 void Framing::frame(const Piece& piece, Seen& seen, bool across, std::span<const Rect> hud, std::optional<Rect> bike) {
   const Camera* camera = Camera::main();
   if (!camera) return;
-  for (const Rect& box : hud) {
-    if (bike) seen.bike_room = std::min(seen.bike_room, separation(*bike, box) / screen::size().y);
+  if (bike) {
+    const Vec2 inside = glm::min(bike->min(), screen::size() - bike->max());
+    seen.bike_room = std::min(seen.bike_room, std::min(inside.x, inside.y) / screen::size().y);
+    for (const Rect& box : hud) seen.bike_room = std::min(seen.bike_room, separation(*bike, box) / screen::size().y);
   }
   Bounds shown;
   for (const Vec3& point : piece.outline) shown.include(camera->world_to_screen(point));
@@ -120,7 +125,7 @@ void Framing::frame(const Piece& piece, Seen& seen, bool across, std::span<const
   // What lies out of the picture lies under nothing.
   const Rect seen_part = Rect::between(low, high).overlap(screen::rect());
   for (const Rect& box : hud) {
-    if (box.centre().y > picture.y / 2) seen.hud_room = std::min(seen.hud_room, separation(seen_part, box) / picture.y);
+    if (box.y > picture.y * bottom_row) seen.hud_room = std::min(seen.hud_room, separation(seen_part, box) / picture.y);
   }
 }
 

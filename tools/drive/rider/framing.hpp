@@ -9,10 +9,10 @@ namespace drive {
 
 /// Watches how the picture frames each ring and loop that the bike goes through. While the bike is inside one, that is
 /// within its square as seen face on, it notes the most of it that lies out of the picture, the least room left between
-/// it and an edge, the least room between it and what the HUD shows at the top (the counters and the pause button),
-/// and the least room between the bike, as drawn with its rider, and the HUD's controls and counters. In the second
-/// before, while the piece comes into the picture from the side, it notes the same, with the piece's top and bottom
-/// alone for the first two.
+/// it and an edge, the least room between it and the HUD above the row of ride buttons (the counters, the pause button
+/// and the stunt icon), and the least room between the bike, as drawn with its rider, and the edges and the HUD's
+/// controls and counters. In the second before, while the piece comes into the picture from the side, it notes the
+/// same, with the piece's top and bottom alone for the first two.
 class Framing {
  public:
   /// Once a frame, with the bike's place.

@@ -21,20 +21,33 @@ class ShownWhole final : public Listed<ShownWhole, Component> {
   float reach() const;
 };
 
+/// A side of a box on the screen, or any of them.
+enum class ClearSide { any, left, right, below, above };
+
 /// A control or counter of the ride's HUD. The ride's camera keeps the bike, with the road just under it, clear of it,
 /// and where `pieces` is set, each piece that it shows whole too.
 class KeepClear final : public Listed<KeepClear, Component> {
  public:
   bool pieces = false;
+  /// The side of it that they keep to; with `any`, the one that each is clearest on when it first shows.
+  ClearSide side = ClearSide::any;
 
   static void describe(Reflection<KeepClear>& r);
   /// In screen pixels from the bottom left.
   Rect screen_rect() const;
 };
 
+/// The side of a control or counter that the ride's camera keeps the pieces, or the bike, to.
+struct KeptSide {
+  Ref<KeepClear> kept;
+  bool is_for_pieces = false;
+  ClearSide side = ClearSide::any;
+};
+
 /// Holds the real camera well back from a follow camera. That one closes in to a single unit at a crash and circles
 /// with the tumbling rider; the boom looks at the same spot, but from the open side of the track and with room to see.
-/// At the finish it glides to a halt, to watch the celebration.
+/// At the finish it glides to a halt, to watch the celebration. While the rider rides, it keeps the bike clear of the
+/// HUD's controls and counters, and shows whole what the bike goes through.
 class CameraBoom final : public Behaviour {
  public:
   Ref<SmoothFollowCs> follower;
@@ -52,6 +65,11 @@ class CameraBoom final : public Behaviour {
   /// the bike is `framing_lead` units before it until it has left it. Over the `framing_ease` units before and after
   /// that, the camera comes and goes.
   float framing_margin = 0.04f, framing_lead = 18, framing_ease = 12;
+  /// The box about the bike, in its own space, that lies in view and clear of the HUD: the bike, its rider and the
+  /// road just under the wheels.
+  Vec3 bike_centre{-0.1f, 0.65f, 0}, bike_size{3, 2.8f, 0.8f};
+  /// The room left beside what `KeepClear` marks, in shares of the screen's height.
+  float hud_margin = 0.02f;
 
   static void describe(Reflection<CameraBoom>& r);
 
@@ -62,16 +80,22 @@ class CameraBoom final : public Behaviour {
   void on_late_frame() override;
   Vec3 followed_spot() const;
   void halt();
-  /// Moves the camera, without turning it, as little as shows every piece that the bike is in or near.
-  void frame_pieces(Vec3 bike);
+  /// Moves the camera, without turning it, as little as shows the bike and every piece that it is in or near.
+  void frame(const Object& bike);
 
   Vec3 focus_;
   std::optional<Vec3> halts_at_;
   float distance_ = 0;
   /// From 0 on the ground to 1 in a long flight. The second follows the first, which rounds off take-off and landing.
   float time_aloft_ = 0, flight_ = 0;
-  /// 1 while it frames pieces, and 0 once the rider is down or the level passed.
+  /// 1 while it frames the bike and the pieces, and 0 once the rider is down or the level passed.
   float framing_ = 1;
+  /// Where the camera stood in the last frame.
+  std::optional<Vec3> shown_from_;
+  /// The side of each control or counter that leaves it open, that the pieces and the bike keep to: the best one that
+  /// they lay clear on when it first showed. They stay there while they are clear there, so that the camera never jumps
+  /// from one side to another.
+  std::vector<KeptSide> sides_;
 };
 
 }  // namespace game
