@@ -8,9 +8,6 @@
 namespace game {
 namespace {
 
-/// The least amount by which a side may seem to be cut, from a rounding or the bike's own movement, and still hold.
-constexpr float side_tolerance = 0.01f;
-
 // Shares of the way in a second.
 constexpr float zoom_rate = 5, lead_rate = 4, flight_rate = 2, halt_rate = 6, framing_rate = 3;
 
@@ -131,46 +128,46 @@ ClearSide best_side(const Framed& group, const Shares& seen, const Shares& kept)
   float most = -1;
   for (const ClearSide side : {ClearSide::left, ClearSide::right, ClearSide::below, ClearSide::above}) {
     if (gap(seen, kept, side) > gap(seen, kept, nearest)) nearest = side;
-    if (gap(seen, kept, side) < -side_tolerance) continue;
+    if (gap(seen, kept, side) < 0) continue;
     if (const float left = narrowed(group.part, kept, side).area(); left > most) best = side, most = left;
   }
   return best == ClearSide::any ? nearest : best;
 }
 
-/// Narrows the group's part of the picture to that side of the box, unless that would leave it no room.
-void keep_to(Framed& group, const Shares& kept, ClearSide side) {
-  if (const Shares part = narrowed(group.part, kept, side); !part.empty()) group.part = part;
+/// Narrows the group's part of the picture towards that side of the box, by `weight` of the way, unless that would
+/// leave it no room.
+void keep_to(Framed& group, const Shares& kept, ClearSide side, float weight) {
+  const Shares part = narrowed(group.part, kept, side);
+  if (!part.empty()) group.part = {lerp(group.part.low, part.low, weight), lerp(group.part.high, part.high, weight)};
 }
 
 /// Narrows the parts of the picture that the pieces and the bike, the two `groups`, may lie in, to keep them clear of
-/// what `KeepClear` marks, each on its side in `sides`. The sides are judged by what the camera showed from
-/// `shown_from`.
-void keep_clear_of_hud(std::vector<KeptSide>& sides, const Camera& camera, Vec3 shown_from, float margin,
+/// what `KeepClear` marks, each on its side in `sides`. A side left open is chosen by what the camera showed from
+/// `shown_from` when the group first comes to keep clear of it. What has just shown comes to be kept clear of over
+/// `ease` seconds, so that the camera steps aside smoothly.
+void keep_clear_of_hud(std::vector<KeptSide>& sides, const Camera& camera, Vec3 shown_from, float margin, float ease,
                        std::span<Framed, 2> groups) {
   const Vec2 screen_size = screen::size();
   const Vec2 spare = Vec2{margin * screen_size.y} / screen_size;
-  std::erase_if(sides, [](const KeptSide& one) { return !one.kept; });
+  std::vector<KeptSide> still_kept;
   for (KeepClear* kept : KeepClear::running.snapshot()) {
     const Rect rect = kept->screen_rect();
     const Shares box{rect.min() / screen_size - spare, rect.max() / screen_size + spare};
     for (const bool is_for_pieces : {true, false}) {
       Framed& group = groups[is_for_pieces ? 0 : 1];
       if (group.points.empty() || (is_for_pieces && !kept->pieces)) continue;
-      if (kept->side != ClearSide::any) {
-        keep_to(group, box, kept->side);
-        continue;
-      }
-      const Shares seen = seen_from(camera, camera.object().rotation(), shown_from, group.points);
-      auto found = std::ranges::find_if(
+      const auto found = std::ranges::find_if(
           sides, [&](const KeptSide& one) { return one.kept.get() == kept && one.is_for_pieces == is_for_pieces; });
-      if (found == sides.end()) {
-        found = sides.insert(sides.end(), {kept, is_for_pieces, best_side(group, seen, box)});
-      } else if (gap(seen, box, found->side) < -side_tolerance) {
-        found->side = best_side(group, seen, box);
+      KeptSide& one =
+          still_kept.emplace_back(found == sides.end() ? KeptSide{kept, is_for_pieces, kept->side} : *found);
+      if (one.side == ClearSide::any) {
+        one.side = best_side(group, seen_from(camera, camera.object().rotation(), shown_from, group.points), box);
       }
-      keep_to(group, box, found->side);
+      one.held = move_towards(one.held, 1, game_time::delta() / ease);
+      keep_to(group, box, one.side, eased(Ease::in_out_sine, one.held));
     }
   }
+  sides = std::move(still_kept);
 }
 
 }  // namespace
@@ -252,19 +249,30 @@ void CameraBoom::frame(const Object& bike) {
   const Shares picture{Vec2{framing_margin}, Vec2{1 - framing_margin}};
   std::array<Framed, 2> groups{Framed{{}, picture}, Framed{{}, picture}};
   Framed &pieces = groups[0], &rider = groups[1];
+  std::vector<float> shares;
   for (const ShownWhole* piece : ShownWhole::running.snapshot()) {
     const float middle = piece->object().to_world(piece->centre).x, reach = piece->reach();
     const float from = middle - reach - framing_lead, to = middle + reach;
     const float share = std::min(rise(from - framing_ease, from, at.x), 1 - rise(to, to + framing_ease, at.x));
     if (share <= 0) continue;
+    shares.push_back(share);
     for (const Vec3& corner : piece->corners()) pieces.points.push_back(lerp(at, corner, share));
   }
   const std::array<Vec3, 8> around_bike = box_corners(bike, bike_centre, bike_size);
   rider.points.assign(around_bike.begin(), around_bike.end());
 
   const Camera& camera = object().require<Camera>();
-  keep_clear_of_hud(sides_, camera, shown_from_.value_or(object().position()), hud_margin, groups);
-  const Vec3 framed = framing_place(camera, object().rotation(), object().position(), groups);
+  keep_clear_of_hud(sides_, camera, shown_from_.value_or(object().position()), hud_margin, hud_ease, groups);
+  // A piece drawn in close lies about the bike, so it keeps to the bike's part of the picture, and comes to the
+  // pieces' part as it comes to be framed.
+  std::vector<Framed> each{rider};
+  for (size_t i = 0; i < shares.size(); ++i) {
+    const auto corners = std::span{pieces.points}.subspan(i * 8, 8);
+    const Shares part{lerp(rider.part.low, pieces.part.low, shares[i]),
+                      lerp(rider.part.high, pieces.part.high, shares[i])};
+    each.push_back({{corners.begin(), corners.end()}, part});
+  }
+  const Vec3 framed = framing_place(camera, object().rotation(), object().position(), each);
   object().set_position(lerp(object().position(), framed, framing_));
 }
 

@@ -42,6 +42,7 @@ struct KeptSide {
   Ref<KeepClear> kept;
   bool is_for_pieces = false;
   ClearSide side = ClearSide::any;
+  float held = 0;  ///< how far they are kept to it, from 0 as it shows to 1
 };
 
 /// Holds the real camera well back from a follow camera. That one closes in to a single unit at a crash and circles
@@ -68,8 +69,9 @@ class CameraBoom final : public Behaviour {
   /// The box about the bike, in its own space, that lies in view and clear of the HUD: the bike, its rider and the
   /// road just under the wheels.
   Vec3 bike_centre{-0.1f, 0.65f, 0}, bike_size{3, 2.8f, 0.8f};
-  /// The room left beside what `KeepClear` marks, in shares of the screen's height.
-  float hud_margin = 0.02f;
+  /// The room left beside what `KeepClear` marks, in shares of the screen's height, and the seconds over which the
+  /// camera comes to leave it once it shows.
+  float hud_margin = 0.02f, hud_ease = 0.3f;
 
   static void describe(Reflection<CameraBoom>& r);
 
@@ -92,9 +94,9 @@ class CameraBoom final : public Behaviour {
   float framing_ = 1;
   /// Where the camera stood in the last frame.
   std::optional<Vec3> shown_from_;
-  /// The side of each control or counter that leaves it open, that the pieces and the bike keep to: the best one that
-  /// they lay clear on when it first showed. They stay there while they are clear there, so that the camera never jumps
-  /// from one side to another.
+  /// What the pieces and the bike keep clear of now. Where `KeepClear` leaves the side open, each keeps to the best one
+  /// that it lay clear on when it came to keep clear of it, and stays there, so that the camera never jumps from one
+  /// side to another.
   std::vector<KeptSide> sides_;
 };
 
