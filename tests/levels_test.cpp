@@ -1,6 +1,7 @@
 #include <future>
 
 #include "game/level_play/ride/level_controller.hpp"
+#include "game/wiring/ride/camera_boom.hpp"
 #include "support/game_test.hpp"
 #include "support/programs.hpp"
 
@@ -79,6 +80,47 @@ TEST_P(EveryLevel, IsWonWithTimeForItsStunts) {
 TEST_P(EveryLevel, IsWonByARiderWhoReactsLate) {
   const Outcome outcome = ride(GetParam(), "late 0.15");
   EXPECT_EQ(outcome.status, 0) << summary_of(outcome);
+}
+
+/// What a `framing:` line tells of one stretch of the way.
+struct Framed {
+  float cut = 1, room = 0, hud_room = 0, bike_room = 0;
+};
+
+// Each ring and loop is wholly in view, with room to spare, while the bike is in it, and its top and bottom in the
+// second before, at a wide, a narrow and the usual shape of screen. All the while it lies clear of the counters and the
+// pause button, and the bike clear of every control and counter.
+TEST_P(EveryLevel, ShowsEveryRingAndLoopWholeAsTheBikeGoesThrough) {
+  constexpr float least_room = 0.02f;  // of the screen's height
+  load(fmt::format(R"(<object><Track file="tracks/world{}/level{}"/></object>)", GetParam().world, GetParam().number));
+  const size_t pieces = find_components<ShownWhole>().size();
+  for (const std::string_view size : {"1280x720", "1024x768", "2560x1080"}) {
+    const Outcome outcome = play("ride framing", fmt::format("--size {} --scene 'ride_level?world={}&level={}'", size,
+                                                             GetParam().world, GetParam().number));
+    SCOPED_TRACE(fmt::format("at {}:\n{}", size, summary_of(outcome)));
+    ASSERT_EQ(outcome.status, 0);
+    size_t framed = 0;
+    for (const std::string_view line : split(outcome.output, '\n')) {
+      if (!line.starts_with("framing:")) continue;
+      ++framed;
+      // Inside it, then in the second before.
+      std::array<Framed, 2> seen;
+      const std::string numbers{line.substr(line.find(": cut"))};
+      ASSERT_EQ(
+          std::sscanf(numbers.c_str(),
+                      ": cut %f, room %f, HUD room %f, bike room %f; before it cut %f, room %f, HUD room %f, bike "
+                      "room %f",
+                      &seen[0].cut, &seen[0].room, &seen[0].hud_room, &seen[0].bike_room, &seen[1].cut, &seen[1].room,
+                      &seen[1].hud_room, &seen[1].bike_room),
+          8)
+          << line;
+      for (const Framed& stretch : seen) {
+        EXPECT_EQ(stretch.cut, 0) << line;
+        EXPECT_GE(std::min({stretch.room, stretch.hud_room, stretch.bike_room}), least_room) << line;
+      }
+    }
+    EXPECT_EQ(framed, pieces);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryLevel, testing::ValuesIn(all_levels()),

@@ -118,6 +118,8 @@ RideOptions take_ride_options(Words& words) {
       options.throttle_only = true;
     } else if (words.take_if("trace")) {
       options.trace = true;
+    } else if (words.take_if("framing")) {
+      options.framing = true;
     } else if (words.take_if("late")) {
       options.late = std::max(words.take<float>(), 0.f);
     } else if (words.take_if("to")) {

@@ -41,8 +41,6 @@ class Camera final : public Listed<Camera, Component> {
   Ray ray_through(Vec2 screen_point) const;
   /// Takes a point as fractions of a target of that shape.
   Vec3 view_to_world(Vec2 fraction, float distance, float target_aspect) const;
-
- private:
   /// Half the width and height of what it sees at that distance.
   Vec2 half_extent(float distance, float target_aspect) const;
 };

@@ -2,6 +2,7 @@
 
 #include "drive/gestures.hpp"
 #include "drive/rider/bike_pilot.hpp"
+#include "drive/rider/framing.hpp"
 #include "drive/rider/legacy_pilot.hpp"
 #include "drive/rider/prototype_pilot.hpp"
 #include "drive/rider/truck_pilot.hpp"
@@ -70,12 +71,16 @@ std::string_view outcome_of(const Pilot& pilot, const RideOptions& options, int 
 void ride(Session& session, const RideOptions& options) {
   const std::unique_ptr<Pilot> pilot = find_pilot(session, options);
   Controls controls;
+  std::optional<Framing> framing;
+  if (options.framing) framing.emplace();
   int frames = 0;
   std::string_view outcome;
   for (; (outcome = outcome_of(*pilot, options, frames)).empty(); ++frames) {
     controls.work(pilot->steer());
     options.run_frame ? options.run_frame() : session.run_frames();
+    if (framing) framing->note(Vec2{pilot->position()});
   }
+  if (framing) framing->report(session);
   if (outcome == "crashed" || outcome == "timeout") session.print("log", "the ride ended " + pilot->situation());
   session.print("ride", fmt::format("{} {:.2f}", outcome, static_cast<float>(frames) * game_time::frame_length));
 }

@@ -13,6 +13,8 @@ struct RideOptions {
   float late = 0;            ///< seconds by which the rider sees the game late
   float stop_at = infinity;  ///< hands the controls back at this x
   bool trace = false;
+  /// Reports how well the picture framed each ring and loop that the bike went through.
+  bool framing = false;
   /// Runs each frame of the ride in place of the session, to time it.
   std::function<void()> run_frame;
 };

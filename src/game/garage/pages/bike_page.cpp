@@ -9,7 +9,7 @@
 
 namespace game {
 
-static const Register<UpgradePage> registered;
+static const Register<UpgradePage, ChosenBike> registered;
 
 void UpgradePage::describe(Reflection<UpgradePage>& r) {
   using U = UpgradePage;
@@ -104,6 +104,14 @@ void UpgradePage::ShowMenu() {
 
 void UpgradePage::on_late_frame() {
   if (Target && Cam) Cam->look_at(Target->position());
+}
+
+void ChosenBike::describe(Reflection<ChosenBike>& r) { r.field("bikes", &ChosenBike::bikes); }
+
+void ChosenBike::on_frame() {
+  const int stored = settings::get_int(_DataManager::_currentCarNoPrefKey);
+  const int chosen = has_index(bikes, stored) ? stored : 0;
+  if (std::exchange(shown_, chosen) != chosen) show_only(bikes, chosen);
 }
 
 }  // namespace game

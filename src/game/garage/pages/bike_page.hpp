@@ -47,4 +47,18 @@ class UpgradePage final : public Behaviour {
   void show_bike(int beside);
 };
 
+/// The bike before the Stunt Tour's menu: of `bikes`, the one that its rides take, as stored ("CurrentCarNo", from 0;
+/// the first for a number that names none). It follows a choice made on the bike page while the menu lives.
+class ChosenBike final : public Behaviour {
+ public:
+  Group bikes;
+
+  static void describe(Reflection<ChosenBike>& r);
+
+ private:
+  void on_frame() override;
+
+  int shown_ = -1;
+};
+
 }  // namespace game

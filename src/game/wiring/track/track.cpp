@@ -5,6 +5,7 @@
 #include "game/menus/hub/level_page.hpp"
 #include "game/menus/hub/world_page.hpp"
 #include "game/riding/motorbike.hpp"
+#include "game/wiring/ride/camera_boom.hpp"
 #include "game/wiring/track/surface_painter.hpp"
 
 namespace game {
@@ -98,6 +99,12 @@ class TrackBuilder {
       return Run{loop.surface, inner_arc(centre, loop.radius, from, to), "Ground", false, false};
     };
     Object& whole = root_.add_child("Loop");
+    const float outer = 2 * (loop.radius + loop.surface->get("thickness", 0.f));
+    const Vec2 depths = loop.surface->get<Vec2>("z");
+    whole.add<ShownWhole>([&](ShownWhole& seen) {
+      seen.centre = {centre, (depths.x + depths.y) / 2};
+      seen.size = {outer, outer, depths.y - depths.x};
+    });
     const auto way = [&](const Run& quarter, const Run& solid) {
       MeshChunks own;
       paint_run(own, quarter, plan_.floor);
@@ -183,7 +190,7 @@ void Track::on_loaded() {
   if (!track) track = markup::load(track_path(world, 1));
   if (!track) track = markup::load(track_path(1, 1));
 
-  const TrackPlan plan{*track};
+  const TrackPlan& plan = plan_.emplace(*track);
   const float reach = preview ? preview_reach : infinity;
   object().set_local_position(preview ? Vec3{-plan.set_piece, 0} : plan.origin);
   TrackBuilder{plan, object(), {plan.set_piece.x - reach, plan.set_piece.x + reach}}.build();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.hpp"
+#include "game/wiring/track/track_plan.hpp"
 
 namespace game {
 
@@ -16,8 +17,13 @@ class Track final : public Behaviour {
   static void choose_world(int world);
   static void choose_level(int level);
 
+  /// The plan that the track was built from, once it is loaded. Its places are in the track object's own space.
+  const TrackPlan* plan() const { return plan_ ? &*plan_ : nullptr; }
+
  private:
   void on_loaded() override;
+
+  std::optional<TrackPlan> plan_;
 };
 
 /// A loop in one plane would block its own way in and out. So its first quarter is in place until the bike is at
