@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/services/settings_file.hpp"
+#include "engine/services/store_opening.hpp"
 #include "game/editor/store/level_xml.hpp"
 #include "support.hpp"
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
-#include "engine/services/settings_file.hpp"
+#include "engine/services/store_opening.hpp"
 
 namespace engine::settings {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/services/shelf.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/services/settings_file.hpp"
+#include "engine/services/store_opening.hpp"
 
 namespace engine::shelf {
 namespace {
