@@ -60,7 +60,8 @@ void StoreLookWhilePlaying(benchmark::State& state) {
   play("wait 0.1\nhold Up");
   Timings looks, frames;
   for (auto _ : state) {
-    looks.measure([&] { benchmark::DoNotOptimize(settings::is_lost(file, folder, "settings.db", values.size())); });
+    looks.measure(
+        [&] { benchmark::DoNotOptimize(settings::reopening_if_lost(file, folder, "settings.db", values.size())); });
     frames.measure([] { game().run_frames(); });
   }
   play("let Up");

@@ -22,8 +22,6 @@ struct Store {
   /// Until the file is open: while it waits for another copy of the game, `values` hold what the file held then.
   std::unique_ptr<StoreOpening> opening;
   Values read_while_waiting;
-  /// The file was deleted or replaced while the game played: once the store is open again, all it holds is written.
-  bool writes_again = false;
   std::set<std::string> unwritten;
   bool wants_sync = false;
   bool is_failing = false;
@@ -124,13 +122,13 @@ bool advance_opening() {
   std::optional<SettingsError> problem;
   if (!store.opening->advance(store.file, values, problem)) {
     // What the game holds stands until it is written again.
-    if (store.opening->is_first_wait() && !store.writes_again)
+    if (store.opening->is_first_wait() && !store.opening->is_after_a_loss())
       store.values = store.read_while_waiting = store.opening->read_now();
     return false;
   }
-  const bool waited = store.opening->has_waited();
+  const bool waited = store.opening->has_waited(), after_a_loss = store.opening->is_after_a_loss();
   store.opening.reset();
-  if (std::exchange(store.writes_again, false)) {
+  if (after_a_loss) {
     if (!problem) problem = write_again(store.file, store.folder, file_name, store.values, std::move(values));
     if (!problem) store.unwritten.clear();
     if (problem) complain(*problem);
@@ -167,11 +165,8 @@ void open(const std::filesystem::path& folder) {
 
 void commit() {
   if (!advance_opening()) return;
-  if (is_lost(store.file, store.folder, file_name, store.values.size())) {
-    store.writes_again = true;
-    store.opening = std::make_unique<StoreOpening>(store.folder, file_name);
-    if (!advance_opening()) return;
-  }
+  store.opening = reopening_if_lost(store.file, store.folder, file_name, store.values.size());
+  if (!advance_opening()) return;
   if (!store.file || (store.unwritten.empty() && !store.wants_sync)) return;
   if (!store.wants_sync && store.frames_until_retry-- > 0) return;
   try {

@@ -194,23 +194,9 @@ void sync_folder(const fs::path& folder) {
   check_step(folder, "sync the folder", failed);
 }
 
-/// What tells a file from another that takes its name later, and from itself once written to.
-struct Identity {
-  int64_t device = 0, inode = 0, size = 0, modified = 0;
-  bool operator==(const Identity&) const = default;
-};
-
-std::optional<Identity> identity_of(const fs::path& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return std::nullopt;
-  constexpr int64_t nanoseconds = 1'000'000'000;
-  return Identity{static_cast<int64_t>(status.st_dev), static_cast<int64_t>(status.st_ino), status.st_size,
-                  status.st_mtim.tv_sec * nanoseconds + status.st_mtim.tv_nsec};
-}
-
 bool same_file(const fs::path& one, const fs::path& other) {
-  const std::optional<Identity> first = identity_of(one), second = identity_of(other);
-  return first && second && first->device == second->device && first->inode == second->inode;
+  const std::optional<FileIdentity> first = FileIdentity::of(one), second = FileIdentity::of(other);
+  return first && second && first->is_same_file(*second);
 }
 
 /// The names that a damaged file and its log are kept under, in turn: `.damaged`, `.damaged-2` and on, up to the first
@@ -230,6 +216,14 @@ void remove_with_journal(const fs::path& path) {
 }
 
 }  // namespace
+
+std::optional<FileIdentity> FileIdentity::of(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  constexpr int64_t nanoseconds = 1'000'000'000;
+  return FileIdentity{static_cast<int64_t>(status.st_dev), static_cast<int64_t>(status.st_ino), status.st_size,
+                      status.st_mtim.tv_sec * nanoseconds + status.st_mtim.tv_nsec};
+}
 
 // ---- The lock ------------------------------------------------------------------------------------------------------
 
@@ -388,11 +382,8 @@ Values SettingsFile::open_for_writing() {
   // A commit to the write-ahead log survives a kill without waiting for the disk.
   run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   if (sqlite3_db_readonly(database_.get(), "main")) check(SQLITE_READONLY);
-  if (const std::optional<Identity> opened = identity_of(path_)) {
-    device_ = static_cast<dev_t>(opened->device);
-    inode_ = static_cast<ino_t>(opened->inode);
-    is_in_place();  // notes its log
-  }
+  opened_ = FileIdentity::of(path_);
+  is_in_place();  // notes its log
   return values;
 }
 
@@ -524,7 +515,7 @@ void SettingsFile::make_whole(const Values& rows) {
         "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
         "CREATE TABLE mends (device, inode, size, modified)");
     made.insert(rows);
-    if (const std::optional<Identity> damaged = identity_of(path_)) {
+    if (const std::optional<FileIdentity> damaged = FileIdentity::of(path_)) {
       made.run(fmt::format("INSERT INTO mends VALUES ({}, {}, {}, {})", damaged->device, damaged->inode, damaged->size,
                            damaged->modified)
                    .c_str());
@@ -565,7 +556,7 @@ void SettingsFile::tidy_after_a_cut() {
 
 std::optional<size_t> SettingsFile::rows_of_a_whole_mending_of_this_file() const {
   const WholeReads whole;
-  const std::optional<Identity> in_place = identity_of(path_);
+  const std::optional<FileIdentity> in_place = FileIdentity::of(path_);
   try {
     SettingsFile made = connected(mending_path(), "?mode=ro");
     made.prove_sound();
@@ -577,8 +568,8 @@ std::optional<size_t> SettingsFile::rows_of_a_whole_mending_of_this_file() const
                            -1, &row, nullptr));
     const Statement owned{row, sqlite3_finalize};
     if (sqlite3_step(row) != SQLITE_ROW || sqlite3_column_int(row, 0) != whole_mark) return std::nullopt;
-    const Identity made_from{sqlite3_column_int64(row, 2), sqlite3_column_int64(row, 3), sqlite3_column_int64(row, 4),
-                             sqlite3_column_int64(row, 5)};
+    const FileIdentity made_from{sqlite3_column_int64(row, 2), sqlite3_column_int64(row, 3),
+                                 sqlite3_column_int64(row, 4), sqlite3_column_int64(row, 5)};
     if (!in_place || *in_place != made_from) return std::nullopt;
     return static_cast<size_t>(sqlite3_column_int64(row, 1));
   } catch (const SettingsError&) {
@@ -637,17 +628,17 @@ int64_t SettingsFile::number_of(const char* sql) {
 }
 
 void SettingsFile::tell_of_a_mending(size_t carried) {
-  std::optional<Identity> made_from;
+  std::optional<FileIdentity> made_from;
   sqlite3_stmt* row = nullptr;
   check(sqlite3_prepare_v2(database_.get(), "SELECT device, inode FROM mends", -1, &row, nullptr));
   {
     const Statement owned{row, sqlite3_finalize};
     if (sqlite3_step(row) == SQLITE_ROW)
-      made_from = Identity{sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1)};
+      made_from = FileIdentity{sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1)};
   }
   const fs::path aside = aside_name(path_, [&](const fs::path& name) {
-    const std::optional<Identity> found = identity_of(name);
-    return made_from && found && found->device == made_from->device && found->inode == made_from->inode;
+    const std::optional<FileIdentity> found = FileIdentity::of(name);
+    return made_from && found && found->is_same_file(*made_from);
   });
   set_aside_ = SetAside{aside, carried};
   // Told before the mark goes, so that a kill in between has it told again rather than never.
@@ -686,13 +677,10 @@ void SettingsFile::write(const Values& changes) {
 void SettingsFile::sync() { run("PRAGMA wal_checkpoint(PASSIVE)"); }
 
 bool SettingsFile::is_in_place() {
-  struct stat status {};
-  if (stat(path_.c_str(), &status) != 0 || status.st_dev != device_ || status.st_ino != inode_) return false;
+  const std::optional<FileIdentity> now = FileIdentity::of(path_);
+  if (!now || !opened_ || !now->is_same_file(*opened_)) return false;
   // While the file is its own, so is the log beside it.
-  if (stat(with_ending(path_, "-wal").c_str(), &status) == 0) {
-    log_device_ = status.st_dev;
-    log_inode_ = status.st_ino;
-  }
+  if (std::optional<FileIdentity> log = FileIdentity::of(with_ending(path_, "-wal"))) log_ = log;
   return true;
 }
 
@@ -707,10 +695,8 @@ void SettingsFile::let_go() {
   if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   database_.reset();
   // Its own log, left behind by name, would be read into whatever file takes that name next.
-  struct stat status {};
   const fs::path log = with_ending(path_, "-wal");
-  if (log_inode_ != 0 && stat(log.c_str(), &status) == 0 && status.st_dev == log_device_ &&
-      status.st_ino == log_inode_) {
+  if (const std::optional<FileIdentity> there = FileIdentity::of(log); there && log_ && there->is_same_file(*log_)) {
     for (const fs::path& companion : {log, with_ending(path_, "-shm")}) unlink(companion.c_str());
   }
 }

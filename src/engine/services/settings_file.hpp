@@ -5,8 +5,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include <sys/types.h>
-
 #include "engine/services/settings.hpp"
 
 struct sqlite3;
@@ -31,6 +29,16 @@ struct SettingsError : std::runtime_error {
 
 /// Adds an episode for the game to tell the player.
 void report(Trouble trouble);
+
+/// What tells a file from another that takes its name later, and from itself once written to.
+struct FileIdentity {
+  int64_t device = 0, inode = 0, size = 0, modified = 0;
+  bool operator==(const FileIdentity&) const = default;
+  /// The same file, whatever has been written to it since.
+  bool is_same_file(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
+  /// Of the file at that path, if there is one.
+  static std::optional<FileIdentity> of(const std::filesystem::path& path);
+};
 
 /// A hold on a store that every copy of the game takes while the store is open: alone to check and mend it, beside the
 /// other copies while playing. A copy that holds none writes nothing. It is released when the process ends, however it
@@ -142,12 +150,8 @@ class SettingsFile {
   std::optional<SetAside> set_aside_;
   /// Why it was mended, for the line that the log is told.
   std::string why_mended_;
-  /// Of the file as it was opened.
-  dev_t device_ = 0;
-  ino_t inode_ = 0;
-  /// Of its log, as last seen beside it; no inode is 0.
-  dev_t log_device_ = 0;
-  ino_t log_inode_ = 0;
+  /// The file as it was opened, and its log as last seen beside it.
+  std::optional<FileIdentity> opened_, log_;
   int frames_until_look_ = 0;
 };
 

@@ -14,8 +14,6 @@ struct Shelf {
   /// Until the file is open. While it waits for another copy of the game, the documents are those the file held then,
   /// and none is put.
   std::unique_ptr<settings::StoreOpening> opening;
-  /// The file was deleted or replaced while the game played: once it is open again, every document is written.
-  bool writes_again = false;
   settings::Values documents;
   bool is_failing = false;
 } current;
@@ -31,23 +29,27 @@ void complain(const settings::SettingsError& problem) {
                     .system_error = problem.system_error});
 }
 
-void advance_opening() {
-  if (!current.opening) return;
+/// Answers whether the shelf is open, or cannot be.
+bool advance_opening() {
+  if (!current.opening) return true;
   std::optional<settings::SettingsError> problem;
   settings::Values documents;
   if (!current.opening->advance(current.file, documents, problem)) {
     // What the game holds stands until it is written again.
-    if (current.opening->is_first_wait() && !current.writes_again) current.documents = current.opening->read_now();
-    return;
+    if (current.opening->is_first_wait() && !current.opening->is_after_a_loss())
+      current.documents = current.opening->read_now();
+    return false;
   }
+  const bool after_a_loss = current.opening->is_after_a_loss();
   current.opening.reset();
-  if (std::exchange(current.writes_again, false)) {
+  if (after_a_loss) {
     if (!problem)
       problem = settings::write_again(current.file, current.folder, file_name, current.documents, std::move(documents));
   } else {
     current.documents = std::move(documents);
   }
   if (problem) complain(*problem);
+  return true;
 }
 
 void open_file() {
@@ -104,12 +106,9 @@ bool put(const std::string& name, std::string text) {
 
 void open(std::filesystem::path folder) { current = {std::move(folder)}; }
 void poll() {
+  if (!advance_opening()) return;
+  current.opening = settings::reopening_if_lost(current.file, current.folder, file_name, current.documents.size());
   advance_opening();
-  if (settings::is_lost(current.file, current.folder, file_name, current.documents.size())) {
-    current.writes_again = true;
-    current.opening = std::make_unique<settings::StoreOpening>(current.folder, file_name);
-    advance_opening();
-  }
 }
 void close() { current = {}; }
 

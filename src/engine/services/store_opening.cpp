@@ -10,18 +10,30 @@ namespace fs = std::filesystem;
 /// Tries of an opening that waits for another copy, one a frame, before the game is told: a second's worth.
 constexpr int tries_before_telling = 60;
 
+/// Tells that the damaged store cannot be mended now, for the reason that `reason` gives: play goes on with the `count`
+/// rows that were read.
+void tell_not_mended(const fs::path& folder, std::string_view name, const SettingsError& reason, size_t count) {
+  report({.kind = Trouble::Kind::not_mended,
+          .why = reason.why,
+          .folder = folder,
+          .file = std::string{name},
+          .in_the_way = reason.in_the_way.filename() == name ? "" : reason.in_the_way.filename().string(),
+          .count = count,
+          .system_error = reason.system_error});
+}
+
 /// Opens the store with the lock held, and reports a mending or a damage that could not be mended. Answers why a file
 /// that cannot be written cannot, once its rows have been read.
 std::optional<SettingsError> open_store(std::optional<SettingsFile>& file, StoreLock lock, const fs::path& folder,
                                         std::string_view name, Values& values) {
-  Trouble told{.folder = folder, .file = std::string{name}};
   try {
     file.emplace(folder / name, values, std::move(lock));
     if (const auto& aside = file->set_aside()) {
-      told.kind = Trouble::Kind::set_aside;
-      told.aside = aside->aside.filename();
-      told.count = aside->carried;
-      report(told);
+      report({.kind = Trouble::Kind::set_aside,
+              .folder = folder,
+              .file = std::string{name},
+              .aside = aside->aside.filename(),
+              .count = aside->carried});
     }
     return std::nullopt;
   } catch (const SettingsError& problem) {
@@ -31,11 +43,7 @@ std::optional<SettingsError> open_store(std::optional<SettingsFile>& file, Store
       return problem;
     }
     log::error("{} cannot be saved: {}", name, problem.what());
-    told.kind = Trouble::Kind::not_mended;
-    told.why = problem.why;
-    if (problem.in_the_way.filename() != name) told.in_the_way = problem.in_the_way.filename().string();
-    told.count = values.size();
-    report(told);
+    tell_not_mended(folder, name, problem, values.size());
     return std::nullopt;
   }
 }
@@ -47,13 +55,14 @@ int waiting_openings = 0;
 
 bool is_waiting() { return waiting_openings > 0; }
 
-bool is_lost(std::optional<SettingsFile>& file, const fs::path& folder, std::string_view name, size_t held) {
-  if (!file || !file->is_due_a_look() || file->is_in_place()) return false;
+std::unique_ptr<StoreOpening> reopening_if_lost(std::optional<SettingsFile>& file, const fs::path& folder,
+                                                std::string_view name, size_t held) {
+  if (!file || !file->is_due_a_look() || file->is_in_place()) return nullptr;
   log::error("{} is no longer the file that the game opened; the {} values that the game holds are written again",
              (folder / name).string(), held);
   file->let_go();
   file.reset();
-  return true;
+  return std::make_unique<StoreOpening>(folder, name, true);
 }
 
 std::optional<SettingsError> write_again(std::optional<SettingsFile>& file, const fs::path& folder,
@@ -69,8 +78,8 @@ std::optional<SettingsError> write_again(std::optional<SettingsFile>& file, cons
   return std::nullopt;
 }
 
-StoreOpening::StoreOpening(fs::path folder, std::string_view name)
-    : folder_(std::move(folder)), name_(name), lock_(folder_ / name_) {}
+StoreOpening::StoreOpening(fs::path folder, std::string_view name, bool after_a_loss)
+    : folder_(std::move(folder)), name_(name), lock_(folder_ / name_), after_a_loss_(after_a_loss) {}
 
 StoreOpening::~StoreOpening() {
   if (tries_ > 0) --waiting_openings;
@@ -91,12 +100,7 @@ bool StoreOpening::advance(std::optional<SettingsFile>& file, Values& values, st
     values = read_now();
     if (const std::optional<SettingsError> damage = SettingsFile::damage_in(folder_ / name_)) {
       log::error("{} cannot be saved: {}, and it cannot be mended now: {}", name_, damage->what(), failed.what());
-      report({.kind = Trouble::Kind::not_mended,
-              .why = failed.why,
-              .folder = folder_,
-              .file = name_,
-              .count = values.size(),
-              .system_error = failed.system_error});
+      tell_not_mended(folder_, name_, failed, values.size());
       return true;
     }
     problem = failed;

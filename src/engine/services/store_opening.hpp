@@ -10,7 +10,9 @@ namespace engine::settings {
 /// waits without holding up a frame, and after a second it tells the game so. Answers `is_waiting` while it does.
 class StoreOpening {
  public:
-  StoreOpening(std::filesystem::path folder, std::string_view name);
+  /// `after_a_loss`: the store's file was deleted or replaced while the game played, and once it is open again, all
+  /// that the game holds is to be written into it (`write_again`).
+  StoreOpening(std::filesystem::path folder, std::string_view name, bool after_a_loss = false);
   ~StoreOpening();
   StoreOpening(const StoreOpening&) = delete;
 
@@ -23,20 +25,22 @@ class StoreOpening {
   bool has_waited() const { return tries_ > 0; }
   /// After the first try that waited.
   bool is_first_wait() const { return tries_ == 1; }
+  bool is_after_a_loss() const { return after_a_loss_; }
 
  private:
   std::filesystem::path folder_;
   std::string name_;
   StoreLock lock_;
+  bool after_a_loss_;
   /// While it waits, the tries so far.
   int tries_ = 0;
 };
 
-/// Answers whether the store's file is no longer the one that `file` opened, because it was deleted or replaced; if so,
-/// it lets it go and `file` is empty, for the store to be opened again and then written whole by `write_again`.
-/// Called once a frame, it looks at the folder every second or so.
-bool is_lost(std::optional<SettingsFile>& file, const std::filesystem::path& folder, std::string_view name,
-             size_t held);
+/// Once the store's file is no longer the one that `file` opened, because it was deleted or replaced, lets it go, so
+/// that `file` is empty, and answers the opening of the store again, after a loss; else nothing. Called once a frame,
+/// it looks at the folder every second or so.
+std::unique_ptr<StoreOpening> reopening_if_lost(std::optional<SettingsFile>& file, const std::filesystem::path& folder,
+                                                std::string_view name, size_t held);
 /// Writes every value in `held` into the file of a store opened again after it was lost, and adds to `held` the rows
 /// `found` there that it lacks. Reports that, or answers why the file could not be written.
 std::optional<SettingsError> write_again(std::optional<SettingsFile>& file, const std::filesystem::path& folder,
